@@ -1,0 +1,28 @@
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/convert_options.hh"
+#include "app/convert_run.hh"
+#include "app/text_output.hh"
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  tenji::ParsedOptions parsed = tenji::ParseConvertOptions(arguments);
+  if (parsed.options.help) {
+    std::fputs(tenji::kConvertUsage, stdout);
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::puts("tenjiplot-convert Ver.0.5");
+    return 0;
+  }
+  if (!parsed.error.empty()) {
+    tenji::WriteToStandardError("tenjiplot-convert: " + parsed.error + "\n" +
+                                "Try 'tenjiplot-convert --help'.\n");
+    return 2;
+  }
+  return tenji::RunConversion(parsed.options);
+}

@@ -1,0 +1,133 @@
+#include "app/convert_run.hh"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/error_messages.hh"
+#include "app/text_output.hh"
+#include "formats/base_reader.hh"
+#include "formats/bes_reader.hh"
+#include "job/print_job.hh"
+#include "platform/posix_files.hh"
+#include "platform/screen_model.hh"
+#include "platform/scripted_keys.hh"
+#include "platform/shift_jis.hh"
+
+namespace tenji {
+namespace {
+
+// Whatever the device text, the stream goes to the output file or to standard output; the
+// device text only decides the line layout.
+class ConverterOutput : public Devices {
+ public:
+  explicit ConverterOutput(std::string path) : path_(std::move(path)) {}
+  Opened<ByteSink> OpenDevice(const std::string&) override {
+    if (path_.empty()) return {std::make_unique<FdSink>(STDOUT_FILENO), 0};
+    return OpenOutputFile(path_);
+  }
+
+ private:
+  std::string path_;
+};
+
+void ReportError(int number) {
+  std::optional<std::string> message = ErrorMessage(number);
+  std::string text = message ? ForTerminal(*message) : "error";
+  WriteToStandardError("tenjiplot-convert: " + text + " (" + std::to_string(number) + ")\n");
+}
+
+// The format check of the dialogue, said on standard error.
+bool HeaderIsValid(DocumentChannel& document, DocumentFormat format) {
+  std::string read;
+  std::string expected;
+  bool valid = false;
+  if (format == DocumentFormat::Bes) {
+    BesHeaderCheck check = CheckBesHeader(document);
+    valid = check.valid;
+    read = check.marksRead;
+    expected = "%BET400%53322";
+  } else {
+    BaseHeaderCheck check = CheckBaseHeader(document);
+    valid = check.valid;
+    read = check.markRead;
+    expected = "3222";
+  }
+  if (!valid) {
+    static const std::string kUnsupported = ToShiftJis("未対応の書式です。X(");
+    WriteToStandardError("tenjiplot-convert: " + ForTerminal(kUnsupported) + ShowBytes(read) +
+                         ") O(" + expected + ")\n");
+  }
+  return valid;
+}
+
+class ProgressLine {
+ public:
+  ProgressLine() : shown_(::isatty(STDERR_FILENO) == 1) {}
+  ~ProgressLine() {
+    if (shown_ && drawn_) WriteToStandardError("\r\x1b[K");
+  }
+  ProgressLine(const ProgressLine&) = delete;
+  ProgressLine& operator=(const ProgressLine&) = delete;
+  void Show(int copy, int page) {
+    if (!shown_) return;
+    WriteToStandardError("\rcopy " + std::to_string(copy) + ", page " + std::to_string(page) +
+                         "\x1b[K");
+    drawn_ = true;
+  }
+
+ private:
+  bool shown_;
+  bool drawn_ = false;
+};
+
+}  // namespace
+
+int RunConversion(const ConvertOptions& options) {
+  JobSettings settings;
+  settings.fileName = options.document;
+  settings.format = options.format.value_or(FormatOfDocumentPath(options.document));
+  settings.deviceText = options.deviceText;
+  settings.startPage = static_cast<std::int16_t>(options.startPage);
+  settings.endPage = static_cast<std::int16_t>(options.endPage);
+  settings.copies = static_cast<std::int16_t>(options.copies);
+  settings.leftMargin = static_cast<std::int16_t>(options.leftMargin);
+  settings.penCommand = options.penCommand;
+  settings.indentCheck = options.indentAnswer.empty() ? "N" : "Y";
+
+  ScreenModel screen(DisplayProfile::Vga480);
+  ScriptedKeys keys;
+  // Right then Enter picks the second word of the indent question, Enter alone the first.
+  if (options.indentAnswer == "end")
+    keys.repeatWhenEmpty = {keys::kRight, keys::kEnter};
+  else
+    keys.repeatWhenEmpty = {keys::kEnter};
+  Console console{screen, keys, DisplayProfile::Vga480};
+
+  ErrorTrap trap = [](const ErrorReport& report) { throw JobAbandoned{report}; };
+  PosixFileSystem files;
+  ConverterOutput output(options.output);
+  ProgressLine progress;
+  PrintPlatform platform{files, output, console, trap, {}, {}};
+  platform.pageObserver = [&](int copy, int page, bool) { progress.Show(copy, page); };
+
+  JobChannels channels;
+  try {
+    {
+      Opened<ReadableFile> opened = files.OpenForReading(settings.DocumentPath());
+      if (opened.error != 0) trap(ErrorReport{opened.error, false});
+      DocumentChannel document(*opened.channel, trap);
+      if (!HeaderIsValid(document, settings.format)) return 1;
+    }
+    RunPrintJob(settings, platform, channels);
+    CloseChannels(channels);
+  } catch (const JobAbandoned& abandoned) {
+    CloseChannels(channels);
+    ReportError(abandoned.report.number);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace tenji

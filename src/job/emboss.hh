@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "job/job_context.hh"
+
+namespace tenji {
+
+// A 6-bit dot pattern: bits 0-2 are dots 1-3 (left column, top down), bits 3-5 dots 4-6.
+using BrailleCell = std::uint8_t;
+
+// Embosses the set dots of the cell at (column, line), dots 1 to 6 in order. Bits above 5 are
+// ignored. The cell origin is formed in 16-bit arithmetic first, so an origin that does not fit
+// reports overflow even for an empty cell.
+void EmbossCell(JobContext& job, std::int16_t column, std::int16_t line, BrailleCell cell);
+
+// One dot at a page position: the margin squeeze, one preview pixel and one plotter command.
+void EmbossDot(JobContext& job, float x, float y);
+
+// Where a dot lands, computed exactly as the printer and the preview take it.
+struct DotPlacement {
+  float squeezedX = 0;
+  int pixelColumn = 0;
+  int pixelRow = 0;
+  long long plotterX = 0;
+  long long plotterY = 0;
+};
+DotPlacement PlaceDot(float x, float y, int leftMargin, DisplayProfile profile);
+
+// "PA" X "," Y ";PD;PU;", formed without allocating: it is written once per dot.
+struct DotCommandText {
+  char bytes[64];
+  std::size_t size = 0;
+  std::string_view View() const { return {bytes, size}; }
+};
+DotCommandText DotCommand(long long plotterX, long long plotterY);
+
+}  // namespace tenji

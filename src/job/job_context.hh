@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "job/document_channel.hh"
+#include "job/job_settings.hh"
+#include "job/plotter_channel.hh"
+#include "platform/error_trap.hh"
+#include "platform/key_input.hh"
+
+namespace tenji {
+
+// What the readers and the dot output of one running job work with.
+struct JobContext {
+  const JobSettings& settings;
+  Console& console;
+  DocumentChannel& document;
+  PlotterChannel& plotter;
+  const ErrorTrap& trap;
+  // Sees every embossed dot at its position after the margin squeeze (the page pictures of the
+  // converter); empty when nobody looks.
+  std::function<void(float x, float y)> dotObserver;
+};
+
+}  // namespace tenji

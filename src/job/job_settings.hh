@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tenji {
+
+enum class DocumentFormat { Bes, Base };
+
+// Everything chosen for one job. Texts are Shift-JIS bytes.
+struct JobSettings {
+  std::string drive;
+  std::string directory;  // empty, or begins and ends with "\"
+  std::string driveList;
+  std::int16_t selectionIndex = 0;
+  std::string fileName;
+  DocumentFormat format = DocumentFormat::Base;
+  std::string deviceLabel = "RS-232C_1";
+  std::string deviceText = "COM1:9600,N,7,2";
+  std::int16_t startPage = 1;
+  std::int16_t endPage = 0;  // 0 = up to the last page
+  std::int16_t copies = 1;
+  std::int16_t leftMargin = 0;
+  std::string penCommand = "SP1;";
+  std::string indentCheck = "N";
+
+  std::string DocumentPath() const { return drive + directory + fileName; }
+  bool IndentCheckOn() const { return indentCheck == "Y"; }
+};
+
+// Bes when the name ends in exactly "BES" (upper case), Base otherwise.
+DocumentFormat FormatOfFileName(std::string_view fileName);
+
+// "SCRN:" in any letter case names the screen.
+bool IsScreenDevice(std::string_view deviceText);
+
+}  // namespace tenji

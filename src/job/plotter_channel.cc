@@ -1,0 +1,113 @@
+#include "job/plotter_channel.hh"
+
+#include <cctype>
+
+#include "job/job_settings.hh"
+
+namespace tenji {
+namespace {
+
+constexpr std::size_t kFlushThreshold = 64 * 1024;
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// NAME:baud,parity,data,stop, the form of a serial line setting.
+bool HasSerialSettings(std::string_view text) {
+  std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon == 0) return false;
+  std::string_view rest = text.substr(colon + 1);
+  std::string_view fields[4];
+  for (int i = 0; i < 4; ++i) {
+    std::size_t comma = rest.find(',');
+    if ((i < 3) != (comma != std::string_view::npos)) return false;
+    fields[i] = rest.substr(0, comma);
+    rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+  }
+  return AllDigits(fields[0]) && fields[1].size() == 1 &&
+         std::isalpha(static_cast<unsigned char>(fields[1][0])) && AllDigits(fields[2]) &&
+         !fields[3].empty() && std::isdigit(static_cast<unsigned char>(fields[3][0]));
+}
+
+}  // namespace
+
+DeviceKind ClassifyDevice(std::string_view deviceText) {
+  if (IsScreenDevice(deviceText)) return DeviceKind::Screen;
+  std::string upper = Upper(deviceText);
+  if (upper == "PRN" || upper == "PRN:") return DeviceKind::Parallel;
+  if (upper.size() >= 5 && upper.starts_with("LPT") && upper.back() == ':' &&
+      AllDigits(std::string_view(upper).substr(3, upper.size() - 4)))
+    return DeviceKind::Parallel;
+  if (upper.size() >= 5 && upper.starts_with("COM") &&
+      std::isdigit(static_cast<unsigned char>(upper[3])) && upper[4] == ':')
+    return DeviceKind::Serial;
+  if (HasSerialSettings(deviceText)) return DeviceKind::Serial;
+  return DeviceKind::File;
+}
+
+LineLayout LayoutForDevice(std::string_view deviceText) {
+  switch (ClassifyDevice(deviceText)) {
+    case DeviceKind::Parallel: return {"\r\n", 80};
+    case DeviceKind::Serial: return {"\r", 0};  // the printer expects CR alone on serial lines
+    case DeviceKind::Screen: return {"\n", 0};
+    case DeviceKind::File: return {"\r\n", 0};
+  }
+  return {"\r\n", 0};
+}
+
+PlotterChannel::PlotterChannel(ByteSink& sink, LineLayout layout, const ErrorTrap& trap)
+    : sink_(sink), layout_(std::move(layout)), trap_(trap) {
+  pending_.reserve(kFlushThreshold + 256);
+}
+
+PlotterChannel::~PlotterChannel() = default;
+
+void PlotterChannel::Append(std::string_view text) {
+  if (layout_.lineWidth <= 0) {
+    pending_.append(text);
+    return;
+  }
+  for (char c : text) {
+    pending_ += c;
+    auto code = static_cast<unsigned char>(c);
+    if (code == '\r') {
+      column_ = 0;
+    } else if (code == '\b') {
+      if (column_ > 0) --column_;
+    } else if (code >= 32) {
+      if (++column_ == layout_.lineWidth) {
+        pending_.append(layout_.lineEnd);
+        column_ = 0;
+      }
+    }
+  }
+}
+
+void PlotterChannel::Write(std::string_view text) {
+  Append(text);
+  if (unbuffered_ || pending_.size() >= kFlushThreshold) Flush();
+}
+
+void PlotterChannel::WriteLineEnd() { Write(layout_.lineEnd); }
+
+void PlotterChannel::Flush() {
+  if (pending_.empty()) return;
+  RetryUntilDone(trap_, [&] {
+    WriteOutcome outcome = sink_.Write(pending_);
+    // What the device took is gone from the buffer even if the trap then abandons the job.
+    pending_.erase(0, outcome.accepted);
+    return outcome.error;
+  });
+}
+
+}  // namespace tenji

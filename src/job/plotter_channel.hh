@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/error_trap.hh"
+#include "platform/io_interfaces.hh"
+
+namespace tenji {
+
+enum class DeviceKind { Parallel, Serial, Screen, File };
+
+// How the device named by a device text takes plotter text: its line end and, for the parallel
+// port, the line width after which a line end is forced.
+struct LineLayout {
+  std::string lineEnd;
+  int lineWidth = 0;  // 0: lines are never broken
+};
+
+DeviceKind ClassifyDevice(std::string_view deviceText);
+LineLayout LayoutForDevice(std::string_view deviceText);
+
+// The output device as the job writes to it: text pieces one after another, line ends where
+// the job asks for them, and the forced breaks of the line width. The count of the line width
+// runs across the whole job. Output is buffered; a failed write goes to the error trap, and
+// Retry sends what the device has not yet accepted, so nothing is lost or sent twice.
+class PlotterChannel {
+ public:
+  PlotterChannel(ByteSink& sink, LineLayout layout, const ErrorTrap& trap);
+  ~PlotterChannel();
+  PlotterChannel(const PlotterChannel&) = delete;
+  PlotterChannel& operator=(const PlotterChannel&) = delete;
+
+  void Write(std::string_view text);
+  void WriteLineEnd();
+  // Hands everything written so far to the device.
+  void Flush();
+  // Every write goes to the device at once (the screen, which shows text as it comes).
+  void SetUnbuffered() { unbuffered_ = true; }
+
+ private:
+  void Append(std::string_view text);
+
+  ByteSink& sink_;
+  LineLayout layout_;
+  const ErrorTrap& trap_;
+  std::string pending_;
+  int column_ = 0;
+  bool unbuffered_ = false;
+};
+
+}  // namespace tenji

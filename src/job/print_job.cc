@@ -1,0 +1,120 @@
+#include "job/print_job.hh"
+
+#include "formats/base_reader.hh"
+#include "formats/bes_reader.hh"
+#include "job/job_context.hh"
+#include "platform/int16.hh"
+#include "platform/screen_model.hh"
+#include "platform/shift_jis.hh"
+
+namespace tenji {
+namespace {
+
+std::unique_ptr<ReadableFile> OpenDocument(PrintPlatform& platform, const std::string& path) {
+  Opened<ReadableFile> opened;
+  RetryUntilDone(platform.trap, [&] {
+    opened = platform.files.OpenForReading(path);
+    return opened.error;
+  });
+  return std::move(opened.channel);
+}
+
+void WriteStatus(ScreenModel& screen, const JobSettings& settings, int copy, int page) {
+  static const std::string kFileLabel = ToShiftJis("ファイル名=");
+  static const std::string kCopyLabel = ToShiftJis("部数=");
+  static const std::string kPageLabel = ToShiftJis("ページ=");
+  screen.MoveCursor(1, 1);
+  screen.Write(kFileLabel);
+  screen.Write(settings.DocumentPath(), true);
+  screen.Write(kCopyLabel);
+  screen.WriteNumber(copy, true);
+  screen.LineEnd();
+  screen.Write(kPageLabel);
+  screen.WriteNumber(page, true);
+  screen.LineEnd();
+}
+
+void DrawPreviewSheet(ScreenModel& screen, DisplayProfile profile) {
+  if (profile == DisplayProfile::Vga480)
+    screen.FillRect(200, 45, 440, 428, 7);
+  else
+    screen.FillRect(200, 15, 440, 378, 8);
+}
+
+PageResult ReadPage(JobContext& job, DocumentFormat format, std::uint32_t position, bool printIt) {
+  return format == DocumentFormat::Bes ? ReadBesPage(job, position, printIt)
+                                       : ReadBasePage(job, position, printIt);
+}
+
+}  // namespace
+
+void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChannels& channels) {
+  const std::string path = settings.DocumentPath();
+  // A missing or unreadable document is reported before the device is opened.
+  OpenDocument(platform, path).reset();
+  channels.documentFile = OpenDocument(platform, path);
+  channels.document = std::make_unique<DocumentChannel>(*channels.documentFile, platform.trap);
+
+  Opened<ByteSink> device;
+  RetryUntilDone(platform.trap, [&] {
+    device = platform.devices.OpenDevice(settings.deviceText);
+    return device.error;
+  });
+  channels.device = std::move(device.channel);
+  LineLayout layout = LayoutForDevice(settings.deviceText);
+  channels.plotter = std::make_unique<PlotterChannel>(*channels.device, layout, platform.trap);
+  // The screen shows the plotter text as it comes, between the job's own screen writes.
+  if (IsScreenDevice(settings.deviceText)) channels.plotter->SetUnbuffered();
+
+  JobContext job{settings, platform.console, *channels.document, *channels.plotter, platform.trap,
+                 platform.dotObserver};
+  ScreenModel& screen = platform.console.screen;
+  const bool toScreen = IsScreenDevice(settings.deviceText);
+  const std::uint32_t firstPage =
+      settings.format == DocumentFormat::Bes ? kBesFirstPagePosition : kBaseFirstPagePosition;
+
+  const int copies = settings.copies;
+  for (int copy = 1; copy <= copies; ++copy) {
+    std::uint32_t position = firstPage;
+    std::int16_t page = 1;
+    for (;;) {
+      bool printIt = page >= settings.startPage;
+      if (platform.pageObserver) platform.pageObserver(copy, page, printIt);
+      screen.ClearScreen();
+      WriteStatus(screen, settings, copy, page);
+      if (toScreen) screen.LineEnd();
+      DrawPreviewSheet(screen, platform.console.profile);
+      if (page == settings.startPage) {
+        job.plotter.Write(";IN;");
+        job.plotter.Write(settings.penCommand);
+      }
+      PageResult result = ReadPage(job, settings.format, position, printIt);
+      position = result.nextPosition;
+      if (printIt) {
+        job.plotter.Write("AF;");
+        job.plotter.WriteLineEnd();
+        job.plotter.Flush();
+      }
+      if (result.aborted) return;
+      if (position >= job.document.Length()) break;
+      page = Add16(platform.trap, page, 1);
+      if (settings.endPage > 0 && page > settings.endPage) break;
+    }
+  }
+}
+
+void CloseChannels(JobChannels& channels) {
+  if (channels.plotter) {
+    try {
+      channels.plotter->Flush();
+    } catch (...) {
+      // The job was abandoned and the device still fails: what it took stays written.
+    }
+  }
+  channels.plotter.reset();
+  channels.device.reset();
+  channels.document.reset();
+  channels.documentFile.reset();
+}
+
+}  // namespace tenji

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "job/document_channel.hh"
+#include "job/job_settings.hh"
+#include "job/plotter_channel.hh"
+#include "platform/error_trap.hh"
+#include "platform/io_interfaces.hh"
+#include "platform/key_input.hh"
+
+namespace tenji {
+
+// The platform a job runs on.
+struct PrintPlatform {
+  FileSystem& files;
+  Devices& devices;
+  Console& console;
+  const ErrorTrap& trap;
+  std::function<void(float x, float y)> dotObserver;
+  // Told when a page begins, before anything of it is read.
+  std::function<void(int copy, int page, bool printIt)> pageObserver;
+};
+
+// The document and the output device of a job. They stay open after the job until the caller
+// closes them, also when the job was abandoned.
+struct JobChannels {
+  std::unique_ptr<ReadableFile> documentFile;
+  std::unique_ptr<DocumentChannel> document;
+  std::unique_ptr<ByteSink> device;
+  std::unique_ptr<PlotterChannel> plotter;
+};
+
+// Runs the whole job: copies, pages, status lines and preview sheet of every page, the plotter
+// initialisation before the start page and the page advance after every embossed page.
+void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChannels& channels);
+
+// Sends what is still buffered for the device and closes both channels.
+void CloseChannels(JobChannels& channels);
+
+}  // namespace tenji

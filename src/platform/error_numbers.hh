@@ -1,0 +1,26 @@
+#pragma once
+
+namespace tenji {
+
+// Error numbers of the message table that the program raises itself.
+inline constexpr int kErrorOverflow = 6;
+inline constexpr int kErrorDivisionByZero = 11;
+inline constexpr int kErrorDeviceTimeout = 24;
+inline constexpr int kErrorDeviceFault = 25;
+inline constexpr int kErrorFileNotFound = 53;
+inline constexpr int kErrorIoDevice = 57;
+inline constexpr int kErrorDiskFull = 61;
+inline constexpr int kErrorBadFileName = 64;
+inline constexpr int kErrorTooManyFiles = 67;
+inline constexpr int kErrorDeviceNotReady = 68;
+inline constexpr int kErrorWriteProtected = 70;
+inline constexpr int kErrorDiskNotReady = 71;
+inline constexpr int kErrorBadPath = 75;
+inline constexpr int kErrorPathNotFound = 76;
+
+enum class Access { Reading, Writing };
+
+// The one place where the system's errno values become message-table numbers.
+int ErrorNumberForErrno(int errnoValue, Access access);
+
+}  // namespace tenji

@@ -1,0 +1,110 @@
+#include "job/emboss.hh"
+
+#include <gtest/gtest.h>
+
+#include "support/memory_platform.hh"
+
+namespace tenji {
+namespace {
+
+using testing::MemoryFile;
+using testing::MemorySink;
+
+struct EmbossFixture : ::testing::Test {
+  explicit EmbossFixture(DisplayProfile profile = DisplayProfile::Vga480, std::string device = "COM1:9600,N,8,1")
+      : screen(profile), console{screen, keys, profile}, file(""), document(file, trap),
+        plotter(sink, LayoutForDevice(device), trap) {
+    settings.deviceText = device;
+  }
+  std::string Stream() {
+    plotter.Flush();
+    return sink.received;
+  }
+  JobContext Job() { return JobContext{settings, console, document, plotter, trap, {}}; }
+
+  ErrorTrap trap = [](const ErrorReport& report) { throw JobAbandoned{report}; };
+  JobSettings settings;
+  ScreenModel screen;
+  ScriptedKeys keys;
+  Console console;
+  MemoryFile file;
+  DocumentChannel document;
+  MemorySink sink;
+  PlotterChannel plotter;
+};
+
+struct CellCase {
+  int column, line, margin;
+  std::vector<std::pair<long long, long long>> dots;
+};
+
+TEST_F(EmbossFixture, FullCellsLandOnThePlotterCoordinatesOfTheSheetCorners) {
+  const CellCase cases[] = {
+      {0, 0, 0, {{104, 6826}, {182, 6826}, {261, 6826}, {104, 6740}, {182, 6740}, {261, 6740}}},
+      {0, 0, 10, {{104, 4692}, {182, 4692}, {261, 4692}, {104, 4634}, {182, 4634}, {261, 4634}}},
+      {31, 21, 0, {{9153, 199}, {9231, 199}, {9310, 199}, {9153, 114}, {9231, 114}, {9310, 114}}},
+      {31, 21, 10, {{9153, 137}, {9231, 137}, {9310, 137}, {9153, 78}, {9231, 78}, {9310, 78}}},
+  };
+  for (const CellCase& c : cases) {
+    sink.received.clear();
+    settings.leftMargin = static_cast<std::int16_t>(c.margin);
+    JobContext job = Job();
+    EmbossCell(job, static_cast<std::int16_t>(c.column), static_cast<std::int16_t>(c.line), 63);
+    std::string expected;
+    for (auto [x, y] : c.dots) expected += "PA" + std::to_string(x) + "," + std::to_string(y) + ";PD;PU;";
+    EXPECT_EQ(Stream(), expected) << "column " << c.column << " line " << c.line << " margin " << c.margin;
+  }
+}
+
+TEST_F(EmbossFixture, BitsAboveTheSixthAreIgnored) {
+  JobContext job = Job();
+  EmbossCell(job, 0, 0, 0);
+  EmbossCell(job, 0, 0, 64);
+  EXPECT_EQ(Stream(), "");
+  EmbossCell(job, 0, 0, 65);
+  EXPECT_EQ(Stream(), "PA104,6826;PD;PU;");
+}
+
+TEST_F(EmbossFixture, PageCornersAndNegativeCoordinates) {
+  JobContext job = Job();
+  EmbossDot(job, 0.0f, 0.0f);
+  EmbossDot(job, 479.0f, 725.0f);
+  EmbossCell(job, 0, -1, 1);  // dot 1 at y = -25
+  EXPECT_EQ(Stream(), "PA0,6826;PD;PU;PA9467,0;PD;PU;PA-327,6826;PD;PU;");
+}
+
+TEST_F(EmbossFixture, PreviewPixelsOnVga480) {
+  JobContext job = Job();
+  EmbossCell(job, 0, 21, 0b000110);  // dots 2 and 3: y = 707 and 713
+  EXPECT_EQ(screen.Pixel(200, 398), 15);
+  EXPECT_EQ(screen.Pixel(200, 402), 15);
+  settings.leftMargin = 10;
+  EmbossCell(job, 0, 0, 0b001001);  // dots 1 and 4 with margin 10
+  EXPECT_EQ(screen.Pixel(275, 49), 15);
+  EXPECT_EQ(screen.Pixel(277, 49), 15);
+}
+
+TEST_F(EmbossFixture, ACellOriginThatDoesNotFitIn16BitsIsAnOverflowEvenWhenEmpty) {
+  JobContext job = Job();
+  try {
+    EmbossCell(job, 2185, 0, 0);
+    FAIL() << "no error";
+  } catch (const JobAbandoned& abandoned) {
+    EXPECT_EQ(abandoned.report.number, 6);
+  }
+  EXPECT_EQ(Stream(), "");
+}
+
+struct Line400Fixture : EmbossFixture {
+  Line400Fixture() : EmbossFixture(DisplayProfile::Line400) {}
+};
+
+TEST_F(Line400Fixture, PreviewIsThirtyRowsHigherInColour7) {
+  JobContext job = Job();
+  EmbossCell(job, 0, 21, 0b000110);
+  EXPECT_EQ(screen.Pixel(200, 368), 7);
+  EXPECT_EQ(screen.Pixel(200, 372), 7);
+}
+
+}  // namespace
+}  // namespace tenji
