@@ -301,6 +301,11 @@ std::string TerminalConsole::PollKey(const ScreenModel& screen) {
   return ReadKey(screen, false);
 }
 
+void TerminalConsole::Show(const ScreenModel& screen) {
+  if (!active_ || !TerminalRestoreArmed()) return;
+  if (!shownValid_ || screen.Generation() != shownGeneration_) Render(screen);
+}
+
 std::string TerminalConsole::WaitKey(const ScreenModel& screen) {
   if (!active_ || !TerminalRestoreArmed())
     throw TerminalUnavailable("the terminal was given back");

@@ -39,6 +39,9 @@ class TerminalConsole : public KeyInput {
   // the screen shows a notice and takes no keys until it is large enough.
   std::string WaitKey(const ScreenModel& screen) override;
 
+  // Shows the screen now if it changed, without reading keys (a pause between two pages).
+  void Show(const ScreenModel& screen);
+
   // Ends curses mode: the terminal is as it was before the program started, ready for plain
   // output such as a fatal report. Idempotent; the console is unusable afterwards.
   void Leave();
