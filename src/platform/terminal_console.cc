@@ -50,6 +50,8 @@ TerminalConsole::TerminalConsole() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  // Keypad Enter in application mode; some terminal descriptions (tmux, screen) do not list it.
+  if (key_defined("\033OM") == 0) define_key("\033OM", KEY_ENTER);
   if (has_colors()) {
     start_color();
     colourCount_ = COLORS;
