@@ -105,3 +105,21 @@ TEST(ReadLine, StopsTakingKeysAtColumnEighty) {
 
 }  // namespace
 }  // namespace tenji
+
+namespace tenji {
+namespace {
+
+// A prompt that ends on column 80 leaves the typing to start on the next row.
+TEST(ReadLine, StartsOnTheNextRowWhenThePromptFillsTheRow) {
+  ConsoleFixture f;
+  f.screen.MoveCursor(6, 1);
+  f.screen.Write(std::string(76, '-'));
+  f.Type({"a", kBackSpace, "b", kEnter});
+  EXPECT_EQ(ReadLine(f.console, ")="), "b");
+  EXPECT_EQ(f.Row(6), std::string(76, '-') + ")=?");
+  EXPECT_EQ(f.Row(7), "b");
+  EXPECT_EQ(f.Cursor(), std::make_pair(8, 1));
+}
+
+}  // namespace
+}  // namespace tenji
