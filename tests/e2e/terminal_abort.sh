@@ -1,0 +1,46 @@
+# A key pressed while a job runs offers "中止=" on row 4 with "No" highlighted: by brightness on
+# Vga480, by reverse video on Line400. No lets the job go on (row 4 is blank again); Yes ends it
+# long before its many copies are done.
+source "$(dirname "$0")/terminal_harness.bash"
+
+build_locale ja_JP UTF-8 ja_JP.UTF-8
+make_base_document "$WORK/DOC.BSE" "ABC"
+
+# run_profile LOCALE ROWS PATTERN_OF_ROW_4: PATTERN is what the highlighted "No" looks like.
+run_profile() {
+  local locale=$1 rows=$2 highlighted=$3
+  new_server "$locale"
+  start_pane 80 "$rows" "LOCPATH='$WORK/locales' LC_ALL=$locale '$BIN/tenjiplot' \
+    --copies 1000 --page-delay 100 --device /dev/null '$WORK/DOC.BSE'; echo ENDED; exec sleep 120"
+  wait_for '^部数= '
+  tm send-keys x
+  wait_for '^中止=Yes No'
+  local row4
+  row4=$(screen_escaped | sed -n 4p)
+  [[ $row4 == *"$highlighted"* ]] || fail "$locale: No is not highlighted in '$(cat -v <<<"$row4")'"
+  [[ $row4 != *"$highlighted"Yes* ]] || fail "$locale: Yes is highlighted too"
+
+  tm send-keys n
+  wait_until_gone '中止='
+  [ -z "$(screen_row 4 | cut -c1-11 | tr -d ' ')" ] || fail "$locale: row 4 is not blank again"
+  wait_for '^部数= '
+
+  tm send-keys x
+  wait_for '^中止=Yes No'
+  tm send-keys y
+  wait_for 'any key: end'
+  local copy
+  copy=$(screen_row 2)
+  [ "$(screen_row "$rows")" = "終わりです。何かキーを押してください。(any key: end)" ] ||
+    fail "$locale: the end line is not on row $rows"
+  [[ $copy =~ ^部数=\ ([0-9]+) ]] && [ "${BASH_REMATCH[1]}" -lt 1000 ] ||
+    fail "$locale: the job was not aborted ($copy)"
+  tm send-keys Enter
+  wait_for '^ENDED$'
+}
+
+# Vga480: "No" in bright white (colour 15), "Yes" in white (7).
+run_profile C.UTF-8 30 $'\e[97mNo'
+# Line400: "No" black on white.
+run_profile ja_JP.UTF-8 25 $'\e[30m\e[47mNo'
+echo "PASS"

@@ -1,0 +1,115 @@
+# Shared by the terminal_*.sh tests: the real tenjiplot in a tmux pane of fixed size, on a
+# private tmux server that is killed when the test ends, whatever the outcome.
+
+set -u
+export LC_ALL=C.UTF-8
+BIN=${TENJI_BIN:?TENJI_BIN must name the build/bin directory}
+WORK=$(mktemp -d)
+SOCKET_BASE="tenji-$$-$RANDOM"
+SOCKET=$SOCKET_BASE
+SOCKETS=("$SOCKET")
+cat >"$WORK/tmux.conf" <<'CONF'
+set -g status off
+set -g remain-on-exit on
+set -g default-terminal tmux-256color
+set -g history-limit 0
+CONF
+
+tm() { tmux -L "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
+
+cleanup() {
+  local socket
+  for socket in "${SOCKETS[@]}"; do
+    tmux -L "$socket" kill-server >/dev/null 2>&1
+  done
+  rm -rf "$WORK"
+}
+
+# new_server NAME: later commands go to a fresh tmux server (a server just killed may still
+# hold its socket for a moment).
+new_server() {
+  tm kill-server >/dev/null 2>&1
+  SOCKET="$SOCKET_BASE-$1"
+  SOCKETS+=("$SOCKET")
+}
+trap cleanup EXIT
+
+# start_pane WIDTH HEIGHT COMMAND: the command runs under sh in a detached session.
+start_pane() {
+  local width=$1 height=$2
+  shift 2
+  tm new-session -d -x "$width" -y "$height" -- sh -c "$*"
+}
+
+screen_text() { tm capture-pane -p; }
+screen_escaped() { tm capture-pane -p -e; }
+# row N (1-based) of the screen
+screen_row() { screen_text | sed -n "${1}p"; }
+pane_value() { tm display-message -p "$1"; }
+
+fail() {
+  echo "FAIL: $*"
+  echo "----- screen -----"
+  screen_text 2>/dev/null
+  echo "------------------"
+  exit 1
+}
+
+# wait_for PATTERN [SECONDS]: until the screen shows the (grep -E) pattern.
+wait_for() {
+  local pattern=$1 seconds=${2:-20}
+  local tries=$((seconds * 20))
+  local text
+  while ((tries-- > 0)); do
+    text=$(screen_text 2>&1) || fail "tmux: $text"
+    if grep -qE -- "$pattern" <<<"$text"; then return 0; fi
+    sleep 0.05
+  done
+  fail "the screen never showed /$pattern/"
+}
+
+# wait_until_gone PATTERN [SECONDS]
+wait_until_gone() {
+  local pattern=$1 seconds=${2:-20}
+  local tries=$((seconds * 20))
+  while ((tries-- > 0)); do
+    if ! screen_text | grep -qE -- "$pattern"; then return 0; fi
+    sleep 0.05
+  done
+  fail "the screen still shows /$pattern/"
+}
+
+# wait_for_file PATH [SECONDS]
+wait_for_file() {
+  local path=$1 seconds=${2:-20}
+  local tries=$((seconds * 20))
+  while ((tries-- > 0)); do
+    if [ -s "$path" ]; then return 0; fi
+    sleep 0.05
+  done
+  fail "$path never appeared"
+}
+
+# Display width of a text in terminal columns.
+columns_of() { printf '%s' "$1" | wc -L; }
+
+# make_base_document PATH LINE...: a BASE document (514-byte header with its "3222" mark)
+# holding the given Braille ASCII lines.
+make_base_document() {
+  local path=$1
+  shift
+  {
+    head -c 508 /dev/zero | tr '\0' ' '
+    printf '3222  '
+    local line
+    for line in "$@"; do printf '%s\r\n' "$line"; done
+  } >"$path"
+}
+
+# build_locale INPUT CHARMAP NAME: compiles a locale into $WORK/locales (the machine may have
+# only C and C.UTF-8); use it with LOCPATH="$WORK/locales" LC_ALL=NAME.
+build_locale() {
+  mkdir -p "$WORK/locales"
+  localedef -i "$1" -f "$2" "$WORK/locales/$3" >/dev/null 2>&1 ||
+    [ -e "$WORK/locales/$3/LC_TIME" ] || fail "localedef could not build $3"
+}
