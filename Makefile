@@ -36,7 +36,7 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 run: build
-	@bash tools/run-samples.sh $(BUILD_DIR)
+	@bash tools/run-demo.sh $(BUILD_DIR)
 
 bench: build
 	@bash bench/run.sh $(BUILD_DIR)
