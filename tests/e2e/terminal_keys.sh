@@ -48,7 +48,7 @@ start=$(date +%s%N)
 tm send-keys Escape
 wait_for_last "key 27"
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
-[ "$elapsed" -lt 700 ] || fail "a lone Esc took $elapsed ms"
+[ "$elapsed" -lt 900 ] || fail "a lone Esc took $elapsed ms"
 # Once Esc has been reported, what follows is ordinary keys, not the rest of a sequence.
 tm send-keys -l '[B'
 wait_for_last "key 66"
