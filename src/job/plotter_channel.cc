@@ -102,12 +102,20 @@ void PlotterChannel::WriteLineEnd() { Write(layout_.lineEnd); }
 
 void PlotterChannel::Flush() {
   if (pending_.empty()) return;
-  RetryUntilDone(trap_, [&] {
-    WriteOutcome outcome = sink_.Write(pending_);
-    // What the device took is gone from the buffer even if the trap then abandons the job.
-    pending_.erase(0, outcome.accepted);
-    return outcome.error;
-  });
+  try {
+    RetryUntilDone(trap_, [&] {
+      WriteOutcome outcome = sink_.Write(pending_);
+      // Retry must send only what the device did not take, or a dot command would be
+      // embossed twice.
+      pending_.erase(0, outcome.accepted);
+      return outcome.error;
+    });
+  } catch (...) {
+    // The operator gave this write up: closing the channel must not try it again behind
+    // their back. What the device took stays written.
+    pending_.clear();
+    throw;
+  }
 }
 
 }  // namespace tenji
