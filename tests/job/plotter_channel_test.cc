@@ -165,6 +165,29 @@ TEST_F(ChannelFixture, RetryAfterAPartlyAcceptedWriteSendsOnlyTheRest) {
   EXPECT_EQ(sink.writes, 3);
 }
 
+TEST_F(ChannelFixture, ADeviceThatTookEverythingBeforeFailingIsSentNothingOnRetry) {
+  MemorySink sink;
+  sink.failures = {{100, 57}};
+  recorder.retries = 1;
+  PlotterChannel channel(sink, LayoutForDevice("COM1:"), trap);
+  channel.Write("AF;");
+  channel.Flush();
+  EXPECT_EQ(sink.received, "AF;");
+  EXPECT_EQ(recorder.reports.size(), 1u);
+}
+
+TEST_F(ChannelFixture, AShortWriteWithoutErrorIsContinuedAndANullWriteIsAFault) {
+  MemorySink sink;
+  sink.failures = {{2, 0}, {0, 0}};
+  recorder.retries = 1;
+  PlotterChannel channel(sink, LayoutForDevice("COM1:"), trap);
+  channel.Write(";IN;SP1;");
+  channel.Flush();
+  EXPECT_EQ(sink.received, ";IN;SP1;");
+  ASSERT_EQ(recorder.reports.size(), 1u);
+  EXPECT_EQ(recorder.reports[0].number, 25);
+}
+
 TEST_F(ChannelFixture, AnAbandonedWriteIsNotSentAgainWhenTheChannelIsFlushedLater) {
   MemorySink sink;
   sink.failures = {{3, 68}};
