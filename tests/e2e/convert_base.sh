@@ -156,6 +156,13 @@ doc.BSE doc.BSE
 doc.BSE --device ''
 CASES
 
+# The sample document of the project: two pages.
+if [ -n "${TENJI_SOURCE:-}" ] && [ -f "$TENJI_SOURCE/samples/HARU.BSE" ]; then
+  run sample 0 "$TENJI_SOURCE/samples/HARU.BSE"
+  pages=$(grep -o 'AF;' out.bin | wc -l)
+  [ "$pages" = 2 ] || fail "sample: $pages pages"
+fi
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
   exit 1
