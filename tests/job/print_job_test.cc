@@ -305,5 +305,61 @@ TEST_F(JobFixture, TheConsoleShowsThePlotterTextAsItComesAFileGetsABufferPerPage
   EXPECT_EQ(converter.devices.writes(), 2);
 }
 
+// A key at the given poll of the job (1-based) and Yes to the question it raises.
+void AbortAtPoll(MemoryPlatform& memory, int poll) {
+  memory.keys.pollKeys.assign(static_cast<std::size_t>(poll - 1), std::string());
+  memory.keys.pollKeys.push_back(" ");
+  memory.keys.waitKeys = {"y"};
+}
+
+TEST_F(JobFixture, AnAbortOnTheLastPageOfTheFirstOfThreeCopiesEndsTheJobAfterItsPageAdvance) {
+  settings.copies = 3;
+  AbortAtPoll(memory, 3);  // one poll per page: after A, after B, after C
+  EXPECT_EQ(Run(PagesOf("ABC")), ";IN;SP1;" + ExpectedStream(kSerial)
+                                                   .Cell(0, 0, 1).Text("AF;").LineEnd()
+                                                   .Cell(0, 0, 3).Text("AF;").LineEnd()
+                                                   .Cell(0, 0, 9).Text("AF;").LineEnd()
+                                                   .Stream());
+  EXPECT_EQ(visits, (std::vector<Visit>{{1, 1, true}, {1, 2, true}, {1, 3, true}}));
+  EXPECT_FALSE(abandoned);
+  EXPECT_TRUE(memory.keys.waitKeys.empty());
+}
+
+TEST_F(JobFixture, AnAbortBeforeTheEndPageEndsTheJobAfterThatPage) {
+  settings.endPage = 4;
+  settings.copies = 2;
+  AbortAtPoll(memory, 2);
+  // The cells of a page after the abort point are not embossed: the page stops at the question.
+  EXPECT_EQ(Run(PagesOf("ABCDE")), ";IN;SP1;" + ExpectedStream(kSerial)
+                                                     .Cell(0, 0, 1).Text("AF;").LineEnd()
+                                                     .Cell(0, 0, 3).Text("AF;").LineEnd()
+                                                     .Stream());
+  EXPECT_EQ(visits, (std::vector<Visit>{{1, 1, true}, {1, 2, true}}));
+}
+
+TEST_F(JobFixture, AnAbortInsideALineStopsAtOnceWithoutTheLineEnd) {
+  AbortAtPoll(memory, 2);
+  EXPECT_EQ(Run(BaseDocument("AB=\r\n")), ";IN;SP1;" + ExpectedStream(kSerial)
+                                                        .Cell(0, 0, 1).Cell(1, 0, 3)
+                                                        .Text("AF;").LineEnd()
+                                                        .Stream());
+}
+
+TEST_F(JobFixture, AnAbortWhileSkippingWritesNothing) {
+  settings.startPage = 3;
+  AbortAtPoll(memory, 1);
+  EXPECT_EQ(Run(PagesOf("ABC")), "");
+  EXPECT_EQ(visits, (std::vector<Visit>{{1, 1, false}}));
+}
+
+TEST_F(JobFixture, AnsweringNoLetsTheJobGoOn) {
+  std::string clean = Run(PagesOf("ABC"));
+  MemoryPlatform asked;
+  asked.files.files["DOC.BSE"] = PagesOf("ABC");
+  AbortAtPoll(asked, 2);
+  asked.keys.waitKeys = {"n"};
+  EXPECT_EQ(Run(asked), clean);
+}
+
 }  // namespace
 }  // namespace tenji
