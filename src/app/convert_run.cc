@@ -65,11 +65,14 @@ bool HeaderIsValid(DocumentChannel& document, DocumentFormat format) {
 class ProgressLine {
  public:
   ProgressLine() : shown_(::isatty(STDERR_FILENO) == 1) {}
-  ~ProgressLine() {
-    if (shown_ && drawn_) WriteToStandardError("\r\x1b[K");
-  }
+  ~ProgressLine() { Clear(); }
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
+  // Takes the progress off the line, so that a message starts at the line's beginning.
+  void Clear() {
+    if (shown_ && drawn_) WriteToStandardError("\r\x1b[K");
+    drawn_ = false;
+  }
   void Show(int copy, int page) {
     if (!shown_) return;
     WriteToStandardError("\rcopy " + std::to_string(copy) + ", page " + std::to_string(page) +
@@ -111,6 +114,7 @@ int RunConversion(const ConvertOptions& options) {
   ProgressLine progress;
   PrintPlatform platform{files, output, console, trap, {}, {}};
   platform.pageObserver = [&](int copy, int page, bool) { progress.Show(copy, page); };
+  platform.screenDeviceIsConsole = false;
 
   JobChannels channels;
   try {
@@ -124,6 +128,7 @@ int RunConversion(const ConvertOptions& options) {
     CloseChannels(channels);
   } catch (const JobAbandoned& abandoned) {
     CloseChannels(channels);
+    progress.Clear();
     ReportError(abandoned.report.number);
     return 1;
   }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cfloat>
+#include <vector>
 
 #include "platform/int16.hh"
 #include "platform/screen_model.hh"
@@ -22,6 +23,37 @@ constexpr DotOffset kDots[6] = {{0, 0.0f, 0.0f},  {1, 0.0f, 6.0f}, {2, 0.0f, 12.
 
 // Nearest integer, ties to even (the default rounding mode).
 int RoundToPixel(float value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace
+
+// Every page puts its cells at the same few hundred positions, so the placement and the
+// command text of each dot are worked out once and reused. Outside the standard page the dots
+// are computed as they come.
+struct CellDotCache {
+  static constexpr int kColumns = 32;
+  static constexpr int kLines = 22;
+  struct Dot {
+    DotPlacement placement;
+    float y = 0;
+    DotCommandText command;
+  };
+  struct Position {
+    bool known = false;
+    Dot dots[6];
+  };
+  int leftMargin = -1;
+  DisplayProfile profile = DisplayProfile::Vga480;
+  std::vector<Position> positions = std::vector<Position>(kColumns * kLines);
+};
+
+namespace {
+
+void EmitDot(JobContext& job, const DotPlacement& placement, float y, const DotCommandText& command) {
+  int colour = job.console.profile == DisplayProfile::Vga480 ? 15 : 7;
+  job.console.screen.SetPixel(placement.pixelColumn, placement.pixelRow, colour);
+  if (job.dotObserver) job.dotObserver(placement.squeezedX, y);
+  job.plotter.Write(command.View());
+}
 
 }  // namespace
 
@@ -60,19 +92,43 @@ DotCommandText DotCommand(long long plotterX, long long plotterY) {
 
 void EmbossDot(JobContext& job, float x, float y) {
   DotPlacement placement = PlaceDot(x, y, job.settings.leftMargin, job.console.profile);
-  int colour = job.console.profile == DisplayProfile::Vga480 ? 15 : 7;
-  job.console.screen.SetPixel(placement.pixelColumn, placement.pixelRow, colour);
-  if (job.dotObserver) job.dotObserver(placement.squeezedX, y);
-  job.plotter.Write(DotCommand(placement.plotterX, placement.plotterY).View());
+  EmitDot(job, placement, y, DotCommand(placement.plotterX, placement.plotterY));
 }
 
 void EmbossCell(JobContext& job, std::int16_t column, std::int16_t line, BrailleCell cell) {
   std::int16_t x0 = Mul16(job.trap, column, 15);
   std::int16_t y0 = Add16(job.trap, Mul16(job.trap, line, 33), 8);
+  if ((cell & 63) == 0) return;
   float originX = static_cast<float>(x0);
   float originY = static_cast<float>(y0);
-  for (const DotOffset& dot : kDots)
-    if (cell & (1u << dot.bit)) EmbossDot(job, originX + dot.dx, originY + dot.dy);
+  if (column < 0 || column >= CellDotCache::kColumns || line < 0 || line >= CellDotCache::kLines) {
+    for (const DotOffset& dot : kDots)
+      if (cell & (1u << dot.bit)) EmbossDot(job, originX + dot.dx, originY + dot.dy);
+    return;
+  }
+  if (!job.cellDots) job.cellDots = std::make_shared<CellDotCache>();
+  CellDotCache& cache = *job.cellDots;
+  if (cache.leftMargin != job.settings.leftMargin || cache.profile != job.console.profile) {
+    for (CellDotCache::Position& position : cache.positions) position.known = false;
+    cache.leftMargin = job.settings.leftMargin;
+    cache.profile = job.console.profile;
+  }
+  CellDotCache::Position& position =
+      cache.positions[static_cast<std::size_t>(line * CellDotCache::kColumns + column)];
+  if (!position.known) {
+    for (int i = 0; i < 6; ++i) {
+      float x = originX + kDots[i].dx;
+      float y = originY + kDots[i].dy;
+      CellDotCache::Dot& dot = position.dots[i];
+      dot.placement = PlaceDot(x, y, cache.leftMargin, cache.profile);
+      dot.y = y;
+      dot.command = DotCommand(dot.placement.plotterX, dot.placement.plotterY);
+    }
+    position.known = true;
+  }
+  for (int i = 0; i < 6; ++i)
+    if (cell & (1u << kDots[i].bit))
+      EmitDot(job, position.dots[i].placement, position.dots[i].y, position.dots[i].command);
 }
 
 }  // namespace tenji

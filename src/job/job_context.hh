@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "job/document_channel.hh"
 #include "job/job_settings.hh"
@@ -20,6 +21,9 @@ struct JobContext {
   // Sees every embossed dot at its position after the margin squeeze (the page pictures of the
   // converter); empty when nobody looks.
   std::function<void(float x, float y)> dotObserver;
+  // The dots of the cell positions of a standard page, worked out once per margin and profile
+  // (made by the dot output on first use).
+  std::shared_ptr<struct CellDotCache> cellDots{};
 };
 
 }  // namespace tenji

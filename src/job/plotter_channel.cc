@@ -1,8 +1,11 @@
 #include "job/plotter_channel.hh"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "job/job_settings.hh"
+#include "platform/error_numbers.hh"
 
 namespace tenji {
 namespace {
@@ -66,19 +69,40 @@ LineLayout LayoutForDevice(std::string_view deviceText) {
 }
 
 PlotterChannel::PlotterChannel(ByteSink& sink, LineLayout layout, const ErrorTrap& trap)
-    : sink_(sink), layout_(std::move(layout)), trap_(trap) {
-  pending_.reserve(kFlushThreshold + 256);
-}
+    : sink_(sink), layout_(std::move(layout)), trap_(trap), buffer_(kFlushThreshold + 256) {}
 
 PlotterChannel::~PlotterChannel() = default;
 
+void PlotterChannel::Put(const char* bytes, std::size_t count) {
+  if (used_ + count > buffer_.size()) buffer_.resize(std::max(buffer_.size() * 2, used_ + count));
+  std::memcpy(buffer_.data() + used_, bytes, count);
+  used_ += count;
+}
+
 void PlotterChannel::Append(std::string_view text) {
   if (layout_.lineWidth <= 0) {
-    pending_.append(text);
+    Put(text.data(), text.size());
+    return;
+  }
+  // Dot commands hold printable characters only: they are copied in runs up to the next break.
+  unsigned char lowest = 255;
+  for (char c : text) lowest = std::min(lowest, static_cast<unsigned char>(c));
+  if (lowest >= 32) {
+    while (!text.empty()) {
+      std::size_t room = static_cast<std::size_t>(layout_.lineWidth - column_);
+      std::size_t run = std::min(room, text.size());
+      Put(text.data(), run);
+      text.remove_prefix(run);
+      column_ += static_cast<int>(run);
+      if (column_ == layout_.lineWidth) {
+        Put(layout_.lineEnd.data(), layout_.lineEnd.size());
+        column_ = 0;
+      }
+    }
     return;
   }
   for (char c : text) {
-    pending_ += c;
+    Put(&c, 1);
     auto code = static_cast<unsigned char>(c);
     if (code == '\r') {
       column_ = 0;
@@ -86,7 +110,7 @@ void PlotterChannel::Append(std::string_view text) {
       if (column_ > 0) --column_;
     } else if (code >= 32) {
       if (++column_ == layout_.lineWidth) {
-        pending_.append(layout_.lineEnd);
+        Put(layout_.lineEnd.data(), layout_.lineEnd.size());
         column_ = 0;
       }
     }
@@ -95,19 +119,34 @@ void PlotterChannel::Append(std::string_view text) {
 
 void PlotterChannel::Write(std::string_view text) {
   Append(text);
-  if (unbuffered_ || pending_.size() >= kFlushThreshold) Flush();
+  if (unbuffered_ || used_ >= kFlushThreshold) Flush();
 }
 
 void PlotterChannel::WriteLineEnd() { Write(layout_.lineEnd); }
 
 void PlotterChannel::Flush() {
-  if (pending_.empty()) return;
-  RetryUntilDone(trap_, [&] {
-    WriteOutcome outcome = sink_.Write(pending_);
-    // What the device took is gone from the buffer even if the trap then abandons the job.
-    pending_.erase(0, outcome.accepted);
-    return outcome.error;
-  });
+  if (used_ == 0) return;
+  try {
+    while (used_ > 0) {
+      RetryUntilDone(trap_, [&] {
+        if (used_ == 0) return 0;  // the device took it all before it failed
+        WriteOutcome outcome = sink_.Write(std::string_view(buffer_.data(), used_));
+        // Retry must send only what the device did not take, or a dot command would be
+        // embossed twice.
+        std::size_t accepted = std::min(outcome.accepted, used_);
+        std::memmove(buffer_.data(), buffer_.data() + accepted, used_ - accepted);
+        used_ -= accepted;
+        // A device that takes nothing and reports nothing would be asked for ever.
+        if (outcome.error == 0 && accepted == 0) return kErrorDeviceFault;
+        return outcome.error;
+      });
+    }
+  } catch (...) {
+    // The operator gave this write up: closing the channel must not try it again behind
+    // their back. What the device took stays written.
+    used_ = 0;
+    throw;
+  }
 }
 
 }  // namespace tenji

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/error_trap.hh"
 #include "platform/io_interfaces.hh"
@@ -40,11 +41,13 @@ class PlotterChannel {
 
  private:
   void Append(std::string_view text);
+  void Put(const char* bytes, std::size_t count);
 
   ByteSink& sink_;
   LineLayout layout_;
   const ErrorTrap& trap_;
-  std::string pending_;
+  std::vector<char> buffer_;
+  std::size_t used_ = 0;
   int column_ = 0;
   bool unbuffered_ = false;
 };

@@ -64,7 +64,8 @@ void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChanne
   LineLayout layout = LayoutForDevice(settings.deviceText);
   channels.plotter = std::make_unique<PlotterChannel>(*channels.device, layout, platform.trap);
   // The screen shows the plotter text as it comes, between the job's own screen writes.
-  if (IsScreenDevice(settings.deviceText)) channels.plotter->SetUnbuffered();
+  if (IsScreenDevice(settings.deviceText) && platform.screenDeviceIsConsole)
+    channels.plotter->SetUnbuffered();
 
   JobContext job{settings, platform.console, *channels.document, *channels.plotter, platform.trap,
                  platform.dotObserver};

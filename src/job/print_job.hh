@@ -21,6 +21,9 @@ struct PrintPlatform {
   std::function<void(float x, float y)> dotObserver;
   // Told when a page begins, before anything of it is read.
   std::function<void(int copy, int page, bool printIt)> pageObserver;
+  // "SCRN:" opens the console, which shows the plotter text as it comes. The converter only
+  // borrows that device's line layout and writes to a file, which wants whole buffers.
+  bool screenDeviceIsConsole = true;
 };
 
 // The document and the output device of a job. They stay open after the job until the caller

@@ -95,6 +95,37 @@ TEST_F(EmbossFixture, ACellOriginThatDoesNotFitIn16BitsIsAnOverflowEvenWhenEmpty
   EXPECT_EQ(Stream(), "");
 }
 
+TEST_F(EmbossFixture, ChangingTheMarginDuringAJobMovesTheNextDots) {
+  JobContext job = Job();
+  EmbossCell(job, 0, 0, 1);
+  settings.leftMargin = 10;
+  EmbossCell(job, 0, 0, 1);
+  settings.leftMargin = 0;
+  EmbossCell(job, 0, 0, 1);
+  EXPECT_EQ(Stream(), "PA104,6826;PD;PU;PA104,4692;PD;PU;PA104,6826;PD;PU;");
+}
+
+TEST_F(EmbossFixture, EveryCellPositionOfAPageGivesTheDotsOfItsOwnComputation) {
+  // The cell output must agree with placing each dot by itself, also outside the standard page.
+  JobContext job = Job();
+  for (int margin : {0, 3, 10}) {
+    settings.leftMargin = static_cast<std::int16_t>(margin);
+    for (int line = -1; line <= 22; ++line)
+      for (int column = -1; column <= 33; ++column) {
+        sink.received.clear();
+        EmbossCell(job, static_cast<std::int16_t>(column), static_cast<std::int16_t>(line), 63);
+        std::string expected;
+        for (auto [dx, dy] : {std::pair{0, 0}, {0, 6}, {0, 12}, {6, 0}, {6, 6}, {6, 12}}) {
+          DotPlacement p = PlaceDot(static_cast<float>(15 * column + dx),
+                                    static_cast<float>(33 * line + 8 + dy), margin,
+                                    DisplayProfile::Vga480);
+          expected += DotCommand(p.plotterX, p.plotterY).View();
+        }
+        ASSERT_EQ(Stream(), expected) << column << "," << line << " margin " << margin;
+      }
+  }
+}
+
 struct Line400Fixture : EmbossFixture {
   Line400Fixture() : EmbossFixture(DisplayProfile::Line400) {}
 };

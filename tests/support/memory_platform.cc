@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "job/emboss.hh"
 #include "platform/shift_jis.hh"
 
 namespace tenji::testing {
 
 ReadOutcome MemoryFile::ReadAt(std::uint64_t offset, char* into, std::size_t size) {
   ++reads;
+  if (sharedFailures && !sharedFailures->empty()) {
+    int error = sharedFailures->front();
+    sharedFailures->pop_front();
+    return {0, error};
+  }
   if (!failures.empty()) {
     int error = failures.front();
     failures.pop_front();
@@ -29,8 +35,7 @@ Opened<ReadableFile> MemoryFileSystem::OpenForReading(const std::string& path) {
   auto found = files.find(path);
   if (found == files.end()) return {nullptr, 53};
   auto file = std::make_unique<MemoryFile>(found->second);
-  file->failures = readFailures;
-  readFailures.clear();
+  file->sharedFailures = &readFailures;
   return {std::move(file), 0};
 }
 
@@ -71,6 +76,22 @@ Opened<ByteSink> MemoryDevices::OpenDevice(const std::string& deviceText) {
   failures.clear();
   sink_ = sink;
   return {std::make_unique<SharedSink>(sink), 0};
+}
+
+ExpectedStream& ExpectedStream::Cell(int column, int line, std::uint8_t cell) {
+  JobContext job = rig.Job();
+  EmbossCell(job, static_cast<std::int16_t>(column), static_cast<std::int16_t>(line), cell);
+  return *this;
+}
+
+ExpectedStream& ExpectedStream::LineEnd() {
+  rig.plotter.WriteLineEnd();
+  return *this;
+}
+
+ExpectedStream& ExpectedStream::Text(std::string_view text) {
+  rig.plotter.Write(text);
+  return *this;
 }
 
 std::string BaseDocument(std::string_view text) {

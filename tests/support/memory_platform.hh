@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "job/job_context.hh"
 #include "job/print_job.hh"
 #include "platform/error_trap.hh"
 #include "platform/io_interfaces.hh"
@@ -14,13 +15,15 @@
 
 namespace tenji::testing {
 
-// A document held in memory. `failures` are error numbers returned by the next reads, one each.
+// A document held in memory. `failures` are error numbers returned by the next reads, one each;
+// when `sharedFailures` is set, those are taken first (the file system's queue).
 class MemoryFile : public ReadableFile {
  public:
   explicit MemoryFile(std::string bytes) : bytes_(std::move(bytes)) {}
   ReadOutcome ReadAt(std::uint64_t offset, char* into, std::size_t size) override;
   LengthOutcome Length() override { return {bytes_.size(), 0}; }
   std::deque<int> failures;
+  std::deque<int>* sharedFailures = nullptr;
   int reads = 0;
 
  private:
@@ -33,7 +36,7 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, std::string> files;
   std::deque<int> openFailures;  // error numbers for the next opens
   int opens = 0;
-  std::deque<int> readFailures;  // handed to the next file opened
+  std::deque<int> readFailures;  // for the next reads of any file it opened
 };
 
 // Captures what the device received. A failure entry makes one write accept `accepted` bytes
@@ -55,6 +58,7 @@ class MemoryDevices : public Devices {
  public:
   Opened<ByteSink> OpenDevice(const std::string& deviceText) override;
   std::string received() const { return sink_ ? sink_->received : std::string(); }
+  int writes() const { return sink_ ? sink_->writes : 0; }
   std::vector<std::string> openedTexts;
   std::deque<SinkFailure> failures;
   std::deque<int> openFailures;
@@ -88,6 +92,44 @@ struct MemoryPlatform {
   RecordingTrap recorder;
   ErrorTrap trap = recorder.Trap();
   PrintPlatform Platform() { return PrintPlatform{files, devices, console, trap, {}, {}}; }
+};
+
+// One job's context over an in-memory document and device, for driving a reader or the dot
+// output directly. `Stream()` flushes and returns what the device received.
+struct JobRig {
+  explicit JobRig(std::string documentBytes, std::string device = "LPT1:",
+                  DisplayProfile profile = DisplayProfile::Vga480)
+      : screen(profile), console{screen, keys, profile}, file(std::move(documentBytes)),
+        document(file, trap), plotter(sink, LayoutForDevice(device), trap) {
+    settings.deviceText = device;
+  }
+  JobContext Job() { return JobContext{settings, console, document, plotter, trap, {}}; }
+  std::string Stream() {
+    plotter.Flush();
+    return sink.received;
+  }
+
+  RecordingTrap recorder;
+  ErrorTrap trap = recorder.Trap();
+  JobSettings settings;
+  ScreenModel screen;
+  ScriptedKeys keys;
+  Console console;
+  MemoryFile file;
+  DocumentChannel document;
+  MemorySink sink;
+  PlotterChannel plotter;
+};
+
+// A stream as the dot output writes it: cells at their positions and line ends, rendered
+// through EmbossCell on a channel of its own, to compare what a reader or a job handed on.
+struct ExpectedStream {
+  explicit ExpectedStream(std::string device = "LPT1:") : rig("", std::move(device)) {}
+  ExpectedStream& Cell(int column, int line, std::uint8_t cell);
+  ExpectedStream& LineEnd();
+  ExpectedStream& Text(std::string_view text);
+  std::string Stream() { return rig.Stream(); }
+  JobRig rig;
 };
 
 // Document builders.

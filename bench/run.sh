@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of a build and sets the converter against copying its output with cat.
+# Usage: bench/run.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+bin="$build/bin"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for bench in "$bin"/*_bench; do
+  [ -x "$bench" ] || continue
+  echo "== $(basename "$bench")"
+  "$bench" --benchmark_counters_tabular=true
+done
+
+# The converter's peak memory for 100 and 1000 pages, each in a process of its own, so that one
+# run's peak does not hide the other's.
+echo
+echo "== peak memory of the conversion (separate processes)"
+for pages in 100 1000; do
+  "$bin/convert_bench" --benchmark_filter="BM_ConvertFullPages/$pages\$" --benchmark_format=csv \
+    2>/dev/null | awk -F, -v pages="$pages" '
+      NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i }
+      NR > 1 { printf "%5d pages: peak %s KiB, %s ms per conversion\n", pages,
+               $column["\"peak_KiB\""], $column["real_time"] }'
+done
+
+# The same 1000 full pages through the converter binary, then the same bytes copied by cat.
+document="$work/full.BSE"
+for row in $(seq 22); do printf '================================\r\n'; done > "$work/page.txt"
+{ head -c 508 /dev/zero | tr '\0' ' '; printf '3222  '
+  for p in $(seq 1000); do cat "$work/page.txt"; done; } > "$document"
+
+best() {  # best of five wall-clock runs of a command, in milliseconds
+  local best=""
+  for i in 1 2 3 4 5; do
+    local start end
+    start=$(date +%s%N)
+    "$@"
+    end=$(date +%s%N)
+    local ms=$(( (end - start) / 1000000 ))
+    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+  done
+  echo "$best"
+}
+convert_ms=$(best "$bin/tenjiplot-convert" -o "$work/out.plt" "$document")
+bytes=$(stat -c %s "$work/out.plt")
+cat_ms=$(best sh -c "cat '$work/out.plt' > '$work/copy.plt'")
+echo
+echo "== 1000 full pages, $bytes bytes of plotter stream"
+echo "tenjiplot-convert: ${convert_ms} ms"
+echo "cat of the output: ${cat_ms} ms"
+awk -v c="$convert_ms" -v k="$cat_ms" 'BEGIN {
+  if (k < 1) k = 1
+  printf "ratio: %.1f x the copy; %.0f pages per second\n", c / k, 1000 / (c / 1000) }'

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# tenjiplot-convert as a process: BASE documents to plotter streams, every option, every layout.
+set -u
+BIN="${TENJI_BIN:?TENJI_BIN must name the build/bin directory}"
+BIN=$(cd "$BIN" && pwd) || exit 1
+CONVERT="$BIN/tenjiplot-convert"
+[ -x "$CONVERT" ] || { echo "no $CONVERT"; exit 1; }
+export LC_ALL=C.UTF-8
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# A BASE document: 508 bytes, the mark "3222", 2 bytes, then the text given as printf format.
+base() {
+  local name=$1 text=$2
+  { head -c 508 /dev/zero | tr '\0' ' '; printf '3222  '; printf "$text"; } > "$name"
+}
+
+# expect_stream NAME EXPECTED-PRINTF-FORMAT ACTUAL-FILE
+expect_stream() {
+  printf "$2" > expected.bin
+  if ! cmp -s expected.bin "$3"; then
+    fail "$1: stream differs"
+    echo "expected:"; od -c expected.bin | head -20
+    echo "got:"; od -c "$3" | head -20
+  fi
+}
+
+# run NAME EXPECTED-EXIT ARGS...: stdout to out.bin, stderr to err.txt
+run() {
+  local name=$1 want=$2
+  shift 2
+  "$CONVERT" "$@" > out.bin 2> err.txt
+  local got=$?
+  [ "$got" = "$want" ] || { fail "$name: exit $got, wanted $want"; cat err.txt; }
+}
+
+A='PA104,6826;PD;PU;'
+B='PA104,6612;PD;PU;PA182,6612;PD;PU;'
+C='PA535,6826;PD;PU;PA535,6740;PD;PU;'
+B00='PA104,6826;PD;PU;PA182,6826;PD;PU;'  # B at column 0, line 0
+C00='PA104,6826;PD;PU;PA104,6740;PD;PU;'  # C at column 0, line 0
+
+base doc.BSE 'AB\r\nC\r\n'
+
+# Standard output, parallel layout by default.
+run default 0 doc.BSE
+expect_stream default ";IN;SP1;$A$B\r\n$C\r\nAF;\r\n" out.bin
+[ -s err.txt ] && fail "default: unexpected standard error: $(cat err.txt)"
+
+# -o writes the same bytes to the file and nothing to standard output.
+run output 0 -o file.plt doc.BSE
+expect_stream output ";IN;SP1;$A$B\r\n$C\r\nAF;\r\n" file.plt
+[ -s out.bin ] && fail "output: standard output is not empty"
+run output-long 0 --output=file2.plt doc.BSE
+cmp -s file.plt file2.plt || fail "--output= differs from -o"
+# An existing output file is replaced, not appended to.
+run output-again 0 -o file.plt doc.BSE
+expect_stream output-again ";IN;SP1;$A$B\r\n$C\r\nAF;\r\n" file.plt
+
+# Line ends per device text.
+for device in COM1:9600,N,7,2 com2:9600,n,8,1 PORT:19200,E,7,1; do
+  run "serial $device" 0 --device "$device" doc.BSE
+  expect_stream "serial $device" ";IN;SP1;$A$B\r$C\rAF;\r" out.bin
+done
+for device in SCRN: scrn: Scrn:; do
+  run "screen $device" 0 --device "$device" doc.BSE
+  expect_stream "screen $device" ";IN;SP1;$A$B\n$C\nAF;\n" out.bin
+done
+for device in out.txt SCRN LPT1; do
+  run "file $device" 0 --device "$device" doc.BSE
+  expect_stream "file $device" ";IN;SP1;$A$B\r\n$C\r\nAF;\r\n" out.bin
+done
+
+# The 80-column width of the parallel port breaks the fifth dot of a full first cell.
+base full.BSE '=\r\n'
+FULL1='PA104,6826;PD;PU;PA182,6826;PD;PU;PA261,6826;PD;PU;PA104,6740;PD;PU;'
+for device in LPT1: lpt2: PRN; do
+  run "parallel $device" 0 --device "$device" full.BSE
+  expect_stream "parallel $device" ";IN;SP1;${FULL1}PA18\r\n2,6740;PD;PU;PA261,6740;PD;PU;\r\nAF;\r\n" out.bin
+done
+run "serial unbroken" 0 --device COM1: full.BSE
+expect_stream "serial unbroken" ";IN;SP1;${FULL1}PA182,6740;PD;PU;PA261,6740;PD;PU;\rAF;\r" out.bin
+
+# No line of a long parallel stream exceeds 80 characters.
+{ head -c 508 /dev/zero | tr '\0' ' '; printf '3222  '
+  for i in $(seq 22); do printf '================================\r\n'; done; } > page.BSE
+run "parallel page" 0 page.BSE
+longest=$(tr '\r' '\n' < out.bin | awk '{ if (length($0) > m) m = length($0) } END { print m }')
+[ "$longest" = 80 ] || fail "parallel page: longest line $longest"
+
+# Margin, pen, copies.
+run margin 0 --margin 10 --device COM1: full.BSE
+expect_stream margin ";IN;SP1;PA104,4692;PD;PU;PA182,4692;PD;PU;PA261,4692;PD;PU;PA104,4634;PD;PU;PA182,4634;PD;PU;PA261,4634;PD;PU;\rAF;\r" out.bin
+for pen in standard:SP1 large:SP3 small:SP2; do
+  run "pen ${pen%%:*}" 0 --pen "${pen%%:*}" --device COM1: doc.BSE
+  expect_stream "pen ${pen%%:*}" ";IN;${pen##*:};$A$B\r$C\rAF;\r" out.bin
+done
+run copies 0 --copies 2 --device COM1: doc.BSE
+expect_stream copies ";IN;SP1;$A$B\r$C\rAF;\r;IN;SP1;$A$B\r$C\rAF;\r" out.bin
+
+# Page range over three pages ended by end-of-file bytes.
+base pages.BSE 'A\032B\032C\r\n'
+run "all pages" 0 --device COM1: pages.BSE
+expect_stream "all pages" ";IN;SP1;${A}AF;\r${B00}AF;\r${C00}\rAF;\r" out.bin
+run "start 2 end 2" 0 --start 2 --end 2 --copies 2 --device COM1: pages.BSE
+expect_stream "start 2 end 2" ";IN;SP1;${B00}AF;\r;IN;SP1;${B00}AF;\r" out.bin
+run "start 2" 0 --start=2 --device COM1: pages.BSE
+expect_stream "start 2" ";IN;SP1;${B00}AF;\r${C00}\rAF;\r" out.bin
+run "start beyond" 0 --start 4 pages.BSE
+[ -s out.bin ] && fail "start beyond: something was written"
+
+# The format follows the extension unless --format says otherwise.
+cp doc.BSE doc.bes
+run "format base" 0 --format base doc.bes
+expect_stream "format base" ";IN;SP1;$A$B\r\n$C\r\nAF;\r\n" out.bin
+cp doc.BSE doc.txt
+run "other extension" 0 doc.txt
+expect_stream "other extension" ";IN;SP1;$A$B\r\n$C\r\nAF;\r\n" out.bin
+run "format bes" 1 --format bes -o bes.plt doc.BSE
+
+# Help and version.
+run help 0 --help
+grep -q '^Usage: tenjiplot-convert \[OPTIONS\] DOCUMENT' out.bin || fail "help: no usage line"
+grep -q -- '--device TEXT' out.bin || fail "help: no --device"
+run help-short 0 -h
+run version 0 --version
+grep -q '^tenjiplot-convert ' out.bin || fail "version: $(cat out.bin)"
+
+# Usage errors: exit 2, a message, and nothing written anywhere.
+while IFS= read -r arguments; do
+  rm -f usage.plt
+  eval "set -- $arguments"
+  run "usage [$arguments]" 2 -o usage.plt "$@"
+  [ -e usage.plt ] && fail "usage [$arguments]: output file created"
+  [ -s out.bin ] && fail "usage [$arguments]: standard output written"
+  grep -q 'tenjiplot-convert: ' err.txt || fail "usage [$arguments]: no message"
+done <<'CASES'
+
+doc.BSE doc.BSE
+--bogus doc.BSE
+--start 0 doc.BSE
+--start 3 --end 2 doc.BSE
+--end -1 doc.BSE
+--copies 0 doc.BSE
+--margin 11 doc.BSE
+--pen thick doc.BSE
+--format txt doc.BSE
+--start
+doc.BSE --device ''
+CASES
+
+# The sample document of the project: two pages.
+if [ -n "${TENJI_SOURCE:-}" ] && [ -f "$TENJI_SOURCE/samples/HARU.BSE" ]; then
+  run sample 0 "$TENJI_SOURCE/samples/HARU.BSE"
+  pages=$(grep -o 'AF;' out.bin | wc -l)
+  [ "$pages" = 2 ] || fail "sample: $pages pages"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "all passed"

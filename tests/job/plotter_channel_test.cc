@@ -1,0 +1,207 @@
+#include "job/plotter_channel.hh"
+
+#include <gtest/gtest.h>
+
+#include "support/memory_platform.hh"
+
+namespace tenji {
+namespace {
+
+using testing::MemorySink;
+using testing::RecordingTrap;
+
+TEST(ClassifyDevice, DeviceTextsNameTheirKindOfLine) {
+  const struct {
+    const char* text;
+    DeviceKind kind;
+  } cases[] = {
+      {"LPT1:", DeviceKind::Parallel},
+      {"LPT2:", DeviceKind::Parallel},
+      {"lpt3:", DeviceKind::Parallel},
+      {"PRN", DeviceKind::Parallel},
+      {"prn", DeviceKind::Parallel},
+      {"COM1:", DeviceKind::Serial},
+      {"COM1:9600,N,7,2", DeviceKind::Serial},
+      {"COM2:9600,N,8,1", DeviceKind::Serial},
+      {"com1:9600,n,8,1", DeviceKind::Serial},
+      {"AUX:9600,N,8,1", DeviceKind::Serial},
+      {"TTYUSB0:19200,E,7,1", DeviceKind::Serial},
+      {"SCRN:", DeviceKind::Screen},
+      {"scrn:", DeviceKind::Screen},
+      {"ScRn:", DeviceKind::Screen},
+      {"SCRN", DeviceKind::File},
+      {"SCRN:X", DeviceKind::File},
+      {"LPT1", DeviceKind::File},
+      {"LPT:", DeviceKind::File},
+      {"LPTX:", DeviceKind::File},
+      {"PRINTER", DeviceKind::File},
+      {"OUT.PLT", DeviceKind::File},
+      {"NAME:9600,N,8", DeviceKind::File},
+      {"NAME:9600,N,8,1,X", DeviceKind::File},
+      {"NAME:fast,N,8,1", DeviceKind::File},
+      {":9600,N,8,1", DeviceKind::File},
+      {"", DeviceKind::File},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ClassifyDevice(c.text), c.kind) << '"' << c.text << '"';
+}
+
+TEST(LayoutForDevice, LineEndsAndWidthPerKind) {
+  const struct {
+    const char* text;
+    const char* lineEnd;
+    int width;
+  } cases[] = {
+      {"LPT1:", "\r\n", 80},
+      {"PRN", "\r\n", 80},
+      {"COM1:9600,N,7,2", "\r", 0},
+      {"MODEM:9600,N,8,1", "\r", 0},
+      {"scrn:", "\n", 0},
+      {"out.plt", "\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    LineLayout layout = LayoutForDevice(c.text);
+    EXPECT_EQ(layout.lineEnd, c.lineEnd) << c.text;
+    EXPECT_EQ(layout.lineWidth, c.width) << c.text;
+  }
+}
+
+struct ChannelFixture : ::testing::Test {
+  std::string Sent(const std::string& device, const std::vector<std::string>& pieces,
+                   bool lineEndAfterEach = false) {
+    MemorySink sink;
+    PlotterChannel channel(sink, LayoutForDevice(device), trap);
+    for (const std::string& piece : pieces) {
+      channel.Write(piece);
+      if (lineEndAfterEach) channel.WriteLineEnd();
+    }
+    channel.Flush();
+    return sink.received;
+  }
+  RecordingTrap recorder;
+  ErrorTrap trap = recorder.Trap();
+};
+
+std::string Dot(const char* x, const char* y) {
+  return std::string("PA") + x + "," + y + ";PD;PU;";
+}
+
+TEST_F(ChannelFixture, ParallelPortBreaksTheFifthDotCommandOfTheFirstLineAfterPA18) {
+  std::vector<std::string> pieces = {";IN;",           "SP1;",           Dot("104", "6826"),
+                                     Dot("182", "6826"), Dot("261", "6826"), Dot("104", "6740"),
+                                     Dot("182", "6740"), Dot("261", "6740")};
+  std::string expected = ";IN;SP1;" + Dot("104", "6826") + Dot("182", "6826") +
+                         Dot("261", "6826") + Dot("104", "6740") + "PA18\r\n" +
+                         "2,6740;PD;PU;" + Dot("261", "6740");
+  EXPECT_EQ(Sent("LPT1:", pieces), expected);
+}
+
+TEST_F(ChannelFixture, ParallelCountRunsAcrossPiecesAndRestartsOnlyAtCarriageReturn) {
+  // 79 characters, then a line end of the job's own: the next line starts a fresh count.
+  std::string stream = Sent("LPT1:", {std::string(79, 'x')}, true) ;
+  EXPECT_EQ(stream, std::string(79, 'x') + "\r\n");
+
+  // Pieces of 30 characters: the break falls inside the third piece, and again 80 later.
+  std::string piece(30, 'y');
+  stream = Sent("LPT1:", {piece, piece, piece, piece, piece, piece});
+  EXPECT_EQ(stream, std::string(80, 'y') + "\r\n" + std::string(80, 'y') + "\r\n" +
+                        std::string(20, 'y'));
+
+  // A line feed alone does not restart the count; exactly 80 characters end with one break.
+  stream = Sent("LPT1:", {std::string(40, 'z'), "\n", std::string(40, 'z')});
+  EXPECT_EQ(stream, std::string(40, 'z') + "\n" + std::string(40, 'z') + "\r\n");
+}
+
+TEST_F(ChannelFixture, BackspaceCountsBackButNeverBelowZero) {
+  // Two backspaces at the start of a line count nothing; one after 79 characters gives back one
+  // column, so 81 printable characters fit before the break.
+  std::string stream = Sent("LPT1:", {"\b\b" + std::string(79, 'a') + "\b" + "bb" + "c"});
+  EXPECT_EQ(stream, "\b\b" + std::string(79, 'a') + "\b" + "bb" + "\r\n" + "c");
+  // Bytes below 32 other than CR and backspace do not count; bytes of 128 and above do.
+  stream = Sent("LPT1:", {std::string(10, '\t') + std::string(79, '\xA0') + "d"});
+  EXPECT_EQ(stream, std::string(10, '\t') + std::string(79, '\xA0') + "d\r\n");
+}
+
+TEST_F(ChannelFixture, OtherDevicesNeverBreakLongRuns) {
+  std::string run(500, 'p');
+  EXPECT_EQ(Sent("COM1:9600,N,7,2", {run}, true), run + "\r");
+  EXPECT_EQ(Sent("SCRN:", {run}, true), run + "\n");
+  EXPECT_EQ(Sent("plot.txt", {run}, true), run + "\r\n");
+}
+
+TEST_F(ChannelFixture, WritesAreBufferedUntilFlush) {
+  MemorySink sink;
+  PlotterChannel channel(sink, LayoutForDevice("LPT1:"), trap);
+  for (int i = 0; i < 1000; ++i) channel.Write(Dot("104", "6826"));
+  EXPECT_EQ(sink.writes, 0);
+  channel.Flush();
+  EXPECT_EQ(sink.writes, 1);
+  EXPECT_EQ(sink.received.size(), 17000u + 2 * (17000 / 80));
+  channel.Flush();  // nothing left: no empty write
+  EXPECT_EQ(sink.writes, 1);
+}
+
+TEST_F(ChannelFixture, AnUnbufferedChannelHandsOnEveryPiece) {
+  MemorySink sink;
+  PlotterChannel channel(sink, LayoutForDevice("SCRN:"), trap);
+  channel.SetUnbuffered();
+  channel.Write("AF;");
+  EXPECT_EQ(sink.received, "AF;");
+  channel.WriteLineEnd();
+  EXPECT_EQ(sink.received, "AF;\n");
+}
+
+TEST_F(ChannelFixture, RetryAfterAPartlyAcceptedWriteSendsOnlyTheRest) {
+  MemorySink sink;
+  sink.failures = {{5, 27}, {0, 24}};  // paper out after 5 bytes, then a time-out
+  recorder.retries = 2;
+  PlotterChannel channel(sink, LayoutForDevice("COM1:9600,N,7,2"), trap);
+  channel.Write(";IN;SP1;");
+  channel.Write(Dot("104", "6826"));
+  channel.Flush();
+  EXPECT_EQ(sink.received, ";IN;SP1;" + Dot("104", "6826"));
+  ASSERT_EQ(recorder.reports.size(), 2u);
+  EXPECT_EQ(recorder.reports[0].number, 27);
+  EXPECT_EQ(recorder.reports[1].number, 24);
+  EXPECT_EQ(sink.writes, 3);
+}
+
+TEST_F(ChannelFixture, ADeviceThatTookEverythingBeforeFailingIsSentNothingOnRetry) {
+  MemorySink sink;
+  sink.failures = {{100, 57}};
+  recorder.retries = 1;
+  PlotterChannel channel(sink, LayoutForDevice("COM1:"), trap);
+  channel.Write("AF;");
+  channel.Flush();
+  EXPECT_EQ(sink.received, "AF;");
+  EXPECT_EQ(recorder.reports.size(), 1u);
+}
+
+TEST_F(ChannelFixture, AShortWriteWithoutErrorIsContinuedAndANullWriteIsAFault) {
+  MemorySink sink;
+  sink.failures = {{2, 0}, {0, 0}};
+  recorder.retries = 1;
+  PlotterChannel channel(sink, LayoutForDevice("COM1:"), trap);
+  channel.Write(";IN;SP1;");
+  channel.Flush();
+  EXPECT_EQ(sink.received, ";IN;SP1;");
+  ASSERT_EQ(recorder.reports.size(), 1u);
+  EXPECT_EQ(recorder.reports[0].number, 25);
+}
+
+TEST_F(ChannelFixture, AnAbandonedWriteIsNotSentAgainWhenTheChannelIsFlushedLater) {
+  MemorySink sink;
+  sink.failures = {{3, 68}};
+  PlotterChannel channel(sink, LayoutForDevice("LPT1:"), trap);
+  channel.Write(";IN;SP1;");
+  EXPECT_THROW(channel.Flush(), JobAbandoned);
+  channel.Flush();
+  EXPECT_EQ(sink.received, ";IN");
+  EXPECT_EQ(sink.writes, 1);
+  // The channel still works for what is written afterwards.
+  channel.Write("AF;");
+  channel.Flush();
+  EXPECT_EQ(sink.received, ";INAF;");
+}
+
+}  // namespace
+}  // namespace tenji
