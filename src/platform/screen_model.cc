@@ -166,9 +166,12 @@ void ScreenModel::FillRect(int x1, int y1, int x2, int y2, int colour) {
   int right = std::min(639, std::max(x1, x2));
   int top = std::max(0, std::min(y1, y2));
   int bottom = std::min(pixelHeight_ - 1, std::max(y1, y2));
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x)
-      pixels_[static_cast<std::size_t>(y * 640 + x)] = static_cast<std::uint8_t>(colour & 15);
+  if (left > right) return;
+  const auto value = static_cast<std::uint8_t>(colour & 15);
+  for (int y = top; y <= bottom; ++y) {
+    auto rowStart = pixels_.begin() + y * 640;
+    std::fill(rowStart + left, rowStart + right + 1, value);
+  }
   Touch();
 }
 
