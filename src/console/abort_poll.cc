@@ -1,12 +1,40 @@
 #include "console/abort_poll.hh"
 
+#include "console/yes_no_prompt.hh"
 #include "platform/screen_model.hh"
+#include "platform/shift_jis.hh"
 
 namespace tenji {
+namespace {
 
-// Placeholder until the Yes/No question exists: a key is taken and ignored.
+const std::string& AbortQuestion() {
+  static const std::string text = ToShiftJis("中止=");
+  return text;
+}
+
+// The question and its answer ("中止=" and "Yes No") fit in the first 11 columns.
+constexpr int kQuestionWidth = 11;
+constexpr int kQuestionRow = 4;
+
+}  // namespace
+
 std::string AbortPoll(Console& console) {
-  console.keys.PollKey(console.screen);
+  ScreenModel& screen = console.screen;
+  // With no key the cursor stays where it is: nothing on the screen changes, not even a wrap
+  // pending after column 80 of the plotter text.
+  if (console.keys.PollKey(screen).empty()) return {};
+
+  const CursorPlace place = screen.Place();
+  const int foreground = screen.Foreground();
+  const int background = screen.Background();
+  screen.MoveCursor(kQuestionRow, 1);
+  std::string answer = "N";
+  if (YesNoPrompt(console, AbortQuestion(), answer) == "Y") return "Y";
+
+  screen.MoveCursor(kQuestionRow, 1);
+  screen.WriteBlanks(kQuestionWidth);
+  screen.RestorePlace(place);
+  screen.SetColours(foreground, background);
   return {};
 }
 

@@ -31,6 +31,8 @@ ScreenCell& ScreenModel::At(int row, int column) {
 }
 
 const ScreenCell& ScreenModel::Cell(int row, int column) const {
+  static const ScreenCell kOffScreen{};
+  if (row < 1 || row > rows_ || column < 1 || column > kColumns) return kOffScreen;
   return cells_[static_cast<std::size_t>((row - 1) * kColumns + (column - 1))];
 }
 
@@ -39,6 +41,11 @@ void ScreenModel::MoveCursor(int row, int column) {
   column_ = std::clamp(column, 1, kColumns);
   wrapPending_ = false;
   Touch();
+}
+
+void ScreenModel::RestorePlace(const CursorPlace& place) {
+  MoveCursor(place.row, place.column);
+  wrapPending_ = place.wrapPending && column_ == kColumns;
 }
 
 void ScreenModel::ScrollRegionUp() {
@@ -115,6 +122,7 @@ void ScreenModel::WriteNumber(int value, bool trailingBlank) {
 
 void ScreenModel::SetColour(int foreground) {
   foreground_ = foreground & 15;
+  if (mode_ == 0) background_ = 0;
   Touch();
 }
 

@@ -20,6 +20,15 @@ struct ScreenCell {
   bool operator==(const ScreenCell&) const = default;
 };
 
+// Where the cursor stands, including a wrap that is still pending after column 80, so that a
+// widget that writes elsewhere can put the cursor back exactly as it found it.
+struct CursorPlace {
+  int row = 1;
+  int column = 1;
+  bool wrapPending = false;
+  bool operator==(const CursorPlace&) const = default;
+};
+
 // The console as the program sees it: 80 columns of Shift-JIS text over a graphics plane, with
 // a cursor, colours and a scrolling region. It is the whole truth of the screen; a terminal
 // only shows it, and tests read it.
@@ -39,6 +48,8 @@ class ScreenModel {
   void MoveCursor(int row, int column);
   int CursorRow() const { return row_; }
   int CursorColumn() const { return column_; }
+  CursorPlace Place() const { return {row_, column_, wrapPending_}; }
+  void RestorePlace(const CursorPlace& place);
 
   // Text passing column 80 continues on the next row; a double-byte character never splits
   // across two rows. A line end moves to column 1 of the next row, scrolling the region when
@@ -49,6 +60,9 @@ class ScreenModel {
   // Digits preceded by one blank, or by "-" when negative; optionally one blank after.
   void WriteNumber(int value, bool trailingBlank);
 
+  // In mode 0 the text screen has a colour and a reverse attribute rather than two colours, so
+  // a foreground-only request also ends reverse video (background 0); in mode 12 it keeps the
+  // background.
   void SetColour(int foreground);
   void SetColours(int foreground, int background);
   int Foreground() const { return foreground_; }
@@ -67,6 +81,7 @@ class ScreenModel {
   void SetPixel(int x, int y, int colour);
   std::uint8_t Pixel(int x, int y) const;
 
+  // A position off the screen reads as a blank cell.
   const ScreenCell& Cell(int row, int column) const;
   // The bytes of one row (80 bytes, blanks included), for tests and rendering.
   std::string RowBytes(int row) const;
