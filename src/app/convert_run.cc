@@ -6,10 +6,12 @@
 #include <string>
 
 #include "app/error_messages.hh"
+#include "app/svg_pages.hh"
 #include "app/text_output.hh"
 #include "formats/base_reader.hh"
 #include "formats/bes_reader.hh"
 #include "job/print_job.hh"
+#include "platform/output_directory.hh"
 #include "platform/posix_files.hh"
 #include "platform/screen_model.hh"
 #include "platform/scripted_keys.hh"
@@ -32,10 +34,17 @@ class ConverterOutput : public Devices {
   std::string path_;
 };
 
-void ReportError(int number) {
+std::string ErrorText(int number) {
   std::optional<std::string> message = ErrorMessage(number);
   std::string text = message ? ForTerminal(*message) : "error";
-  WriteToStandardError("tenjiplot-convert: " + text + " (" + std::to_string(number) + ")\n");
+  return text + " (" + std::to_string(number) + ")";
+}
+
+void ReportError(int number) { WriteToStandardError("tenjiplot-convert: " + ErrorText(number) + "\n"); }
+
+void ReportSvgFailure(const SvgWriteFailed& failure) {
+  WriteToStandardError("tenjiplot-convert: cannot write the page picture " + failure.path + ": " +
+                       ErrorText(failure.error) + "\n");
 }
 
 // The format check of the dialogue, said on standard error.
@@ -113,8 +122,22 @@ int RunConversion(const ConvertOptions& options) {
   ConverterOutput output(options.output);
   ProgressLine progress;
   PrintPlatform platform{files, output, console, trap, {}, {}};
-  platform.pageObserver = [&](int copy, int page, bool) { progress.Show(copy, page); };
   platform.screenDeviceIsConsole = false;
+
+  std::unique_ptr<SvgPages> pictures;
+  if (!options.svgDirectory.empty()) {
+    pictures = std::make_unique<SvgPages>(options.svgDirectory, OpenOutputFile);
+    platform.dotObserver = [&](float x, float y) { pictures->Dot(x, y); };
+  }
+  // Only the first copy is drawn: the other copies are the same pages again.
+  platform.pageObserver = [&](int copy, int page, bool printIt) {
+    progress.Show(copy, page);
+    if (!pictures) return;
+    if (copy == 1 && printIt)
+      pictures->BeginPage(page);
+    else
+      pictures->EndPage();
+  };
 
   JobChannels channels;
   try {
@@ -124,12 +147,34 @@ int RunConversion(const ConvertOptions& options) {
       DocumentChannel document(*opened.channel, trap);
       if (!HeaderIsValid(document, settings.format)) return 1;
     }
+    if (pictures) {
+      int error = MakeDirectoryIfMissing(options.svgDirectory);
+      if (error != 0) {
+        WriteToStandardError("tenjiplot-convert: cannot make the folder " + options.svgDirectory +
+                             " for the page pictures: " + ErrorText(error) + "\n");
+        return 1;
+      }
+    }
     RunPrintJob(settings, platform, channels);
+    if (pictures) pictures->EndPage();
     CloseChannels(channels);
   } catch (const JobAbandoned& abandoned) {
     CloseChannels(channels);
     progress.Clear();
+    // The picture of the page that failed shows the dots sent before the failure.
+    if (pictures) {
+      try {
+        pictures->EndPage();
+      } catch (const SvgWriteFailed& failure) {
+        ReportSvgFailure(failure);
+      }
+    }
     ReportError(abandoned.report.number);
+    return 1;
+  } catch (const SvgWriteFailed& failure) {
+    CloseChannels(channels);
+    progress.Clear();
+    ReportSvgFailure(failure);
     return 1;
   }
   return 0;

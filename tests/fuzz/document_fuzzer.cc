@@ -1,0 +1,89 @@
+// Any byte string as a document: the format checks and all its pages, as BES and as BASE, on
+// an in-memory platform. A damaged document may end the job with a numbered error
+// (overflow, division by zero); it must never crash, read outside a buffer or hang.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "formats/base_reader.hh"
+#include "formats/bes_reader.hh"
+#include "job/emboss.hh"
+#include "job/plotter_channel.hh"
+#include "platform/screen_model.hh"
+#include "platform/scripted_keys.hh"
+
+namespace {
+
+using namespace tenji;
+
+class BytesFile : public ReadableFile {
+ public:
+  explicit BytesFile(const std::string& bytes) : bytes_(bytes) {}
+  ReadOutcome ReadAt(std::uint64_t offset, char* into, std::size_t size) override {
+    if (offset >= bytes_.size()) return {0, 0};
+    std::size_t count = std::min<std::size_t>(size, bytes_.size() - offset);
+    bytes_.copy(into, count, offset);
+    return {count, 0};
+  }
+  LengthOutcome Length() override { return {bytes_.size(), 0}; }
+
+ private:
+  const std::string& bytes_;
+};
+
+class Discard : public ByteSink {
+ public:
+  WriteOutcome Write(std::string_view bytes) override { return {bytes.size(), 0}; }
+};
+
+// The page loop of the print job without its screen clearing, which would cost more than the
+// reading: every page of the document read from the first, the second skipped.
+void ReadDocument(const std::string& bytes, DocumentFormat format) {
+  JobSettings settings;
+  settings.format = format;
+  settings.deviceText = "COM1:9600,N,8,1";  // unbroken lines: the readers are what is tested
+  settings.leftMargin = 3;
+  settings.indentCheck = "Y";
+  ScreenModel screen(DisplayProfile::Vga480);
+  ScriptedKeys keys;
+  keys.repeatWhenEmpty = {keys::kRight, keys::kEnter, keys::kEnter};
+  Console console{screen, keys, DisplayProfile::Vga480};
+  ErrorTrap trap = [](const ErrorReport& report) { throw JobAbandoned{report}; };
+  BytesFile file(bytes);
+  DocumentChannel document(file, trap);
+  Discard device;
+  PlotterChannel plotter(device, LayoutForDevice(settings.deviceText), trap);
+  JobContext job{settings, console, document, plotter, trap, {}};
+  try {
+    std::uint32_t position;
+    if (format == DocumentFormat::Bes) {
+      CheckBesHeader(document);
+      position = kBesFirstPagePosition;
+    } else {
+      CheckBaseHeader(document);
+      position = kBaseFirstPagePosition;
+    }
+    for (int page = 1; position < document.Length(); ++page) {
+      bool printIt = page != 2;
+      PageResult result = format == DocumentFormat::Bes ? ReadBesPage(job, position, printIt)
+                                                        : ReadBasePage(job, position, printIt);
+      // Every page must lead on, or the job would never end.
+      if (result.nextPosition <= position) __builtin_trap();
+      position = result.nextPosition;
+      if (result.aborted) break;
+    }
+    plotter.Flush();
+  } catch (const JobAbandoned&) {
+    // A numbered error ends the job, as the operator's Abort would.
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  ReadDocument(bytes, DocumentFormat::Bes);
+  ReadDocument(bytes, DocumentFormat::Base);
+  return 0;
+}
