@@ -52,7 +52,7 @@ void EmitDot(JobContext& job, const DotPlacement& placement, float y, const DotC
   int colour = job.console.profile == DisplayProfile::Vga480 ? 15 : 7;
   job.console.screen.SetPixel(placement.pixelColumn, placement.pixelRow, colour);
   if (job.dotObserver) job.dotObserver(placement.squeezedX, y);
-  job.plotter.Write(command.View());
+  job.plotter.WriteCommand(command.View());
 }
 
 }  // namespace

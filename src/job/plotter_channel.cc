@@ -73,10 +73,8 @@ PlotterChannel::PlotterChannel(ByteSink& sink, LineLayout layout, const ErrorTra
 
 PlotterChannel::~PlotterChannel() = default;
 
-void PlotterChannel::Put(const char* bytes, std::size_t count) {
-  if (used_ + count > buffer_.size()) buffer_.resize(std::max(buffer_.size() * 2, used_ + count));
-  std::memcpy(buffer_.data() + used_, bytes, count);
-  used_ += count;
+void PlotterChannel::Grow(std::size_t count) {
+  buffer_.resize(std::max(buffer_.size() * 2, used_ + count));
 }
 
 void PlotterChannel::Append(std::string_view text) {
@@ -84,41 +82,47 @@ void PlotterChannel::Append(std::string_view text) {
     Put(text.data(), text.size());
     return;
   }
-  // Dot commands hold printable characters only: they are copied in runs up to the next break.
-  unsigned char lowest = 255;
-  for (char c : text) lowest = std::min(lowest, static_cast<unsigned char>(c));
-  if (lowest >= 32) {
-    while (!text.empty()) {
-      std::size_t room = static_cast<std::size_t>(layout_.lineWidth - column_);
-      std::size_t run = std::min(room, text.size());
-      Put(text.data(), run);
-      text.remove_prefix(run);
-      column_ += static_cast<int>(run);
-      if (column_ == layout_.lineWidth) {
-        Put(layout_.lineEnd.data(), layout_.lineEnd.size());
-        column_ = 0;
-      }
-    }
-    return;
-  }
-  for (char c : text) {
-    Put(&c, 1);
-    auto code = static_cast<unsigned char>(c);
-    if (code == '\r') {
+  const char* next = text.data();
+  const char* const end = next + text.size();
+  while (next < end) {
+    // Printable characters are copied in runs up to the next forced break.
+    std::size_t room = static_cast<std::size_t>(layout_.lineWidth - column_);
+    std::size_t limit = std::min(room, static_cast<std::size_t>(end - next));
+    std::size_t run = 0;
+    while (run < limit && static_cast<unsigned char>(next[run]) >= 32) ++run;
+    Put(next, run);
+    next += run;
+    column_ += static_cast<int>(run);
+    if (column_ == layout_.lineWidth) {
+      Put(layout_.lineEnd.data(), layout_.lineEnd.size());
       column_ = 0;
-    } else if (code == '\b') {
-      if (column_ > 0) --column_;
-    } else if (code >= 32) {
-      if (++column_ == layout_.lineWidth) {
-        Put(layout_.lineEnd.data(), layout_.lineEnd.size());
-        column_ = 0;
-      }
+      continue;
     }
+    if (next == end) break;
+    // A control character: it takes no column, but CR starts the line again and a backspace
+    // steps back one.
+    Put(next, 1);
+    if (*next == '\r')
+      column_ = 0;
+    else if (*next == '\b' && column_ > 0)
+      --column_;
+    ++next;
   }
 }
 
 void PlotterChannel::Write(std::string_view text) {
   Append(text);
+  if (unbuffered_ || used_ >= kFlushThreshold) Flush();
+}
+
+void PlotterChannel::WriteCommand(std::string_view command) {
+  if (layout_.lineWidth > 0 &&
+      static_cast<std::size_t>(layout_.lineWidth - column_) > command.size()) {
+    Put(command.data(), command.size());
+    column_ += static_cast<int>(command.size());
+  } else {
+    Append(command);
+  }
   if (unbuffered_ || used_ >= kFlushThreshold) Flush();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ class PlotterChannel {
   PlotterChannel& operator=(const PlotterChannel&) = delete;
 
   void Write(std::string_view text);
+  // A plotter command: printable characters only, so the line width is counted without looking
+  // at each character. It is written once per dot.
+  void WriteCommand(std::string_view command);
   void WriteLineEnd();
   // Hands everything written so far to the device.
   void Flush();
@@ -41,7 +45,12 @@ class PlotterChannel {
 
  private:
   void Append(std::string_view text);
-  void Put(const char* bytes, std::size_t count);
+  void Put(const char* bytes, std::size_t count) {
+    if (used_ + count > buffer_.size()) Grow(count);
+    std::memcpy(buffer_.data() + used_, bytes, count);
+    used_ += count;
+  }
+  void Grow(std::size_t count);
 
   ByteSink& sink_;
   LineLayout layout_;

@@ -18,6 +18,7 @@ void ScreenModel::SetScreenMode(int mode) {
   pixelHeight_ = mode_ == 12 ? 480 : 400;
   cells_.assign(static_cast<std::size_t>(rows_ * kColumns), ScreenCell{});
   pixels_.assign(static_cast<std::size_t>(640 * pixelHeight_), 0);
+  drawn_ = PixelBox{};
   regionTop_ = 1;
   regionBottom_ = rows_;
   row_ = 1;
@@ -134,7 +135,11 @@ void ScreenModel::SetColours(int foreground, int background) {
 
 void ScreenModel::ClearScreen() {
   for (int r = 1; r <= rows_; ++r) BlankRow(r);
-  std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+  for (int y = drawn_.top; y <= drawn_.bottom; ++y) {
+    auto rowStart = pixels_.begin() + y * 640;
+    std::fill(rowStart + drawn_.left, rowStart + drawn_.right + 1, std::uint8_t{0});
+  }
+  drawn_ = PixelBox{};
   row_ = 1;
   column_ = 1;
   wrapPending_ = false;
@@ -166,7 +171,8 @@ void ScreenModel::FillRect(int x1, int y1, int x2, int y2, int colour) {
   int right = std::min(639, std::max(x1, x2));
   int top = std::max(0, std::min(y1, y2));
   int bottom = std::min(pixelHeight_ - 1, std::max(y1, y2));
-  if (left > right) return;
+  if (left > right || top > bottom) return;
+  MarkDrawn(left, top, right, bottom);
   const auto value = static_cast<std::uint8_t>(colour & 15);
   for (int y = top; y <= bottom; ++y) {
     auto rowStart = pixels_.begin() + y * 640;
@@ -177,8 +183,20 @@ void ScreenModel::FillRect(int x1, int y1, int x2, int y2, int colour) {
 
 void ScreenModel::SetPixel(int x, int y, int colour) {
   if (x < 0 || x >= 640 || y < 0 || y >= pixelHeight_) return;
+  MarkDrawn(x, y, x, y);
   pixels_[static_cast<std::size_t>(y * 640 + x)] = static_cast<std::uint8_t>(colour & 15);
   Touch();
+}
+
+void ScreenModel::MarkDrawn(int left, int top, int right, int bottom) {
+  if (drawn_.right < drawn_.left) {
+    drawn_ = PixelBox{left, top, right, bottom};
+    return;
+  }
+  drawn_.left = std::min(drawn_.left, left);
+  drawn_.top = std::min(drawn_.top, top);
+  drawn_.right = std::max(drawn_.right, right);
+  drawn_.bottom = std::max(drawn_.bottom, bottom);
 }
 
 std::uint8_t ScreenModel::Pixel(int x, int y) const {

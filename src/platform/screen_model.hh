@@ -111,6 +111,12 @@ class ScreenModel {
   int regionBottom_ = 30;
   std::vector<ScreenCell> cells_;
   std::vector<std::uint8_t> pixels_;
+  // The box of pixels drawn since the plane was last cleared: clearing the screen for every
+  // page then costs the preview sheet, not the whole plane.
+  struct PixelBox {
+    int left = 640, top = 0, right = -1, bottom = -1;
+  } drawn_;
+  void MarkDrawn(int left, int top, int right, int bottom);
   std::uint64_t generation_ = 0;
 };
 
