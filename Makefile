@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev \
             libbenchmark-dev clang libclang-rt-14-dev tmux locales
 
-.PHONY: all build test run deps bench fuzz clean
+.PHONY: all build test run samples deps bench fuzz clean
 
 all: build
 
@@ -38,8 +38,17 @@ test: build
 run: build
 	@bash tools/run-demo.sh $(BUILD_DIR)
 
+samples: build
+	@bash tools/run-samples.sh $(BUILD_DIR)
+
 bench: build
 	@bash bench/run.sh $(BUILD_DIR)
+
+# The document fuzzer for longer than the few seconds of `make test`: FUZZ_SECONDS (default 600)
+# on every core. New inputs and findings stay in $(BUILD_DIR)/tests/fuzz/run.
+fuzz: build
+	bash tests/fuzz/run-fuzz.sh $(BUILD_DIR)/tests/fuzz/project/document_fuzzer tests/fuzz/corpus \
+	  $(BUILD_DIR)/tests/fuzz/run -max_total_time=$${FUZZ_SECONDS:-600} -jobs=$(JOBS) -workers=$(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR)

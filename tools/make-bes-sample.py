@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Makes samples/figures.bes: two pages of kana braille text around a page of tactile figures
+"""Makes samples/FIGURES.BES: two pages of kana braille text around a page of tactile figures
 (a circle, a dotted triangle, a parabola and a line with a masked gap).
 
-    python3 tools/make-bes-sample.py [OUTPUT]     (default: samples/figures.bes)
+    python3 tools/make-bes-sample.py [OUTPUT]     (default: samples/FIGURES.BES)
 
 The file is committed; run this again after changing it, and commit both.
 """
@@ -117,7 +117,7 @@ def document():
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    output = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "samples", "figures.bes")
+    output = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "samples", "FIGURES.BES")
     data = document()
     with open(output, "wb") as out:
         out.write(data)

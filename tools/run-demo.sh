@@ -17,21 +17,9 @@ fi
 shopt -s nullglob nocaseglob
 documents=("$root"/samples/*.bes "$root"/samples/*.bse)
 shopt -u nocaseglob
-cleanup=""
 if [ ${#documents[@]} -eq 0 ]; then
-  # No samples in the tree yet: a small BASE document (514-byte header with its "3222" mark,
-  # then Braille ASCII lines) made on the spot.
-  cleanup=$(mktemp -d)
-  trap 'rm -rf "$cleanup"' EXIT
-  {
-    head -c 508 /dev/zero | tr '\0' ' '
-    printf '3222  '
-    for line in ",TENJIPLOT DEMO" "" "ABCDEFGHIJ KLMNOPQRST UVWXYZ" "#ABCDEFGHIJ" \
-                "=========================" "  ,BRAILLE PLOTTER PREVIEW"; do
-      printf '%s\r\n' "$line"
-    done
-  } >"$cleanup/DEMO.BSE"
-  documents=("$cleanup/DEMO.BSE")
+  echo "run-demo: no sample documents in $root/samples" >&2
+  exit 1
 fi
 
 # A pause before each page lets the preview be watched; the job itself takes milliseconds.

@@ -3,14 +3,14 @@
 # all three pages, the figures included.
 set -euo pipefail
 convert="$TENJI_BIN/tenjiplot-convert"
-sample="$TENJI_SOURCE/samples/figures.bes"
+sample="$TENJI_SOURCE/samples/FIGURES.BES"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if command -v python3 > /dev/null; then
   python3 "$TENJI_SOURCE/tools/make-bes-sample.py" "$work/made.bes"
-  cmp -s "$work/made.bes" "$sample" || fail "samples/figures.bes differs from what its generator makes"
+  cmp -s "$work/made.bes" "$sample" || fail "samples/FIGURES.BES differs from what its generator makes"
 fi
 
 "$convert" -o "$work/out.hpgl" --device COM1:9600,N,8,1 --svg "$work/pages" "$sample"
