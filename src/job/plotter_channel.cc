@@ -116,12 +116,23 @@ void PlotterChannel::Write(std::string_view text) {
 }
 
 void PlotterChannel::WriteCommand(std::string_view command) {
-  if (layout_.lineWidth > 0 &&
-      static_cast<std::size_t>(layout_.lineWidth - column_) > command.size()) {
+  if (layout_.lineWidth <= 0) {
     Put(command.data(), command.size());
-    column_ += static_cast<int>(command.size());
   } else {
-    Append(command);
+    for (;;) {
+      std::size_t room = static_cast<std::size_t>(layout_.lineWidth - column_);
+      if (command.size() < room) {
+        Put(command.data(), command.size());
+        column_ += static_cast<int>(command.size());
+        break;
+      }
+      // The line is full: the break falls where it falls, also inside a number.
+      Put(command.data(), room);
+      Put(layout_.lineEnd.data(), layout_.lineEnd.size());
+      column_ = 0;
+      command.remove_prefix(room);
+      if (command.empty()) break;
+    }
   }
   if (unbuffered_ || used_ >= kFlushThreshold) Flush();
 }

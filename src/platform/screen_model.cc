@@ -181,24 +181,6 @@ void ScreenModel::FillRect(int x1, int y1, int x2, int y2, int colour) {
   Touch();
 }
 
-void ScreenModel::SetPixel(int x, int y, int colour) {
-  if (x < 0 || x >= 640 || y < 0 || y >= pixelHeight_) return;
-  MarkDrawn(x, y, x, y);
-  pixels_[static_cast<std::size_t>(y * 640 + x)] = static_cast<std::uint8_t>(colour & 15);
-  Touch();
-}
-
-void ScreenModel::MarkDrawn(int left, int top, int right, int bottom) {
-  if (drawn_.right < drawn_.left) {
-    drawn_ = PixelBox{left, top, right, bottom};
-    return;
-  }
-  drawn_.left = std::min(drawn_.left, left);
-  drawn_.top = std::min(drawn_.top, top);
-  drawn_.right = std::max(drawn_.right, right);
-  drawn_.bottom = std::max(drawn_.bottom, bottom);
-}
-
 std::uint8_t ScreenModel::Pixel(int x, int y) const {
   if (x < 0 || x >= 640 || y < 0 || y >= pixelHeight_) return 0;
   return pixels_[static_cast<std::size_t>(y * 640 + x)];

@@ -78,7 +78,13 @@ class ScreenModel {
 
   // Both corners included; pixels off the screen are ignored.
   void FillRect(int x1, int y1, int x2, int y2, int colour);
-  void SetPixel(int x, int y, int colour);
+  // Called once per embossed dot, so it stays inline.
+  void SetPixel(int x, int y, int colour) {
+    if (x < 0 || x >= 640 || y < 0 || y >= pixelHeight_) return;
+    MarkDrawn(x, y, x, y);
+    pixels_[static_cast<std::size_t>(y * 640 + x)] = static_cast<std::uint8_t>(colour & 15);
+    Touch();
+  }
   std::uint8_t Pixel(int x, int y) const;
 
   // A position off the screen reads as a blank cell.
@@ -116,7 +122,16 @@ class ScreenModel {
   struct PixelBox {
     int left = 640, top = 0, right = -1, bottom = -1;
   } drawn_;
-  void MarkDrawn(int left, int top, int right, int bottom);
+  void MarkDrawn(int left, int top, int right, int bottom) {
+    if (drawn_.right < drawn_.left) {
+      drawn_ = PixelBox{left, top, right, bottom};
+      return;
+    }
+    if (left < drawn_.left) drawn_.left = left;
+    if (top < drawn_.top) drawn_.top = top;
+    if (right > drawn_.right) drawn_.right = right;
+    if (bottom > drawn_.bottom) drawn_.bottom = bottom;
+  }
   std::uint64_t generation_ = 0;
 };
 
