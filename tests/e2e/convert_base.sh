@@ -1,26 +1,8 @@
 #!/usr/bin/env bash
 # tenjiplot-convert as a process: BASE documents to plotter streams, every option, every layout.
 set -u
-BIN="${TENJI_BIN:?TENJI_BIN must name the build/bin directory}"
-BIN=$(cd "$BIN" && pwd) || exit 1
-CONVERT="$BIN/tenjiplot-convert"
-[ -x "$CONVERT" ] || { echo "no $CONVERT"; exit 1; }
-export LC_ALL=C.UTF-8
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/convert_harness.bash"
 cd "$work" || exit 1
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# A BASE document: 508 bytes, the mark "3222", 2 bytes, then the text given as printf format.
-base() {
-  local name=$1 text=$2
-  { head -c 508 /dev/zero | tr '\0' ' '; printf '3222  '; printf "$text"; } > "$name"
-}
 
 # expect_stream NAME EXPECTED-PRINTF-FORMAT ACTUAL-FILE
 expect_stream() {
@@ -32,22 +14,13 @@ expect_stream() {
   fi
 }
 
-# run NAME EXPECTED-EXIT ARGS...: stdout to out.bin, stderr to err.txt
-run() {
-  local name=$1 want=$2
-  shift 2
-  "$CONVERT" "$@" > out.bin 2> err.txt
-  local got=$?
-  [ "$got" = "$want" ] || { fail "$name: exit $got, wanted $want"; cat err.txt; }
-}
-
 A='PA104,6826;PD;PU;'
 B='PA104,6612;PD;PU;PA182,6612;PD;PU;'
 C='PA535,6826;PD;PU;PA535,6740;PD;PU;'
 B00='PA104,6826;PD;PU;PA182,6826;PD;PU;'  # B at column 0, line 0
 C00='PA104,6826;PD;PU;PA104,6740;PD;PU;'  # C at column 0, line 0
 
-base doc.BSE 'AB\r\nC\r\n'
+base_document doc.BSE 'AB\r\nC\r\n'
 
 # Standard output, parallel layout by default.
 run default 0 doc.BSE
@@ -79,7 +52,7 @@ for device in out.txt SCRN LPT1; do
 done
 
 # The 80-column width of the parallel port breaks the fifth dot of a full first cell.
-base full.BSE '=\r\n'
+base_document full.BSE '=\r\n'
 FULL1='PA104,6826;PD;PU;PA182,6826;PD;PU;PA261,6826;PD;PU;PA104,6740;PD;PU;'
 for device in LPT1: lpt2: PRN; do
   run "parallel $device" 0 --device "$device" full.BSE
@@ -89,7 +62,7 @@ run "serial unbroken" 0 --device COM1: full.BSE
 expect_stream "serial unbroken" ";IN;SP1;${FULL1}PA182,6740;PD;PU;PA261,6740;PD;PU;\rAF;\r" out.bin
 
 # No line of a long parallel stream exceeds 80 characters.
-{ head -c 508 /dev/zero | tr '\0' ' '; printf '3222  '
+{ base_header
   for i in $(seq 22); do printf '================================\r\n'; done; } > page.BSE
 run "parallel page" 0 page.BSE
 longest=$(tr '\r' '\n' < out.bin | awk '{ if (length($0) > m) m = length($0) } END { print m }')
@@ -106,7 +79,7 @@ run copies 0 --copies 2 --device COM1: doc.BSE
 expect_stream copies ";IN;SP1;$A$B\r$C\rAF;\r;IN;SP1;$A$B\r$C\rAF;\r" out.bin
 
 # Page range over three pages ended by end-of-file bytes.
-base pages.BSE 'A\032B\032C\r\n'
+base_document pages.BSE 'A\032B\032C\r\n'
 run "all pages" 0 --device COM1: pages.BSE
 expect_stream "all pages" ";IN;SP1;${A}AF;\r${B00}AF;\r${C00}\rAF;\r" out.bin
 run "start 2 end 2" 0 --start 2 --end 2 --copies 2 --device COM1: pages.BSE
@@ -163,8 +136,4 @@ if [ -n "${TENJI_SOURCE:-}" ] && [ -f "$TENJI_SOURCE/samples/HARU.BSE" ]; then
   [ "$pages" = 2 ] || fail "sample: $pages pages"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "all passed"
+finish

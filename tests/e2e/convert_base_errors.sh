@@ -2,31 +2,8 @@
 # tenjiplot-convert on bad input: missing, short and foreign files, a line that overflows, and
 # outputs that cannot be written. Exit 1, the message of the error, and the stream so far kept.
 set -u
-BIN="${TENJI_BIN:?TENJI_BIN must name the build/bin directory}"
-BIN=$(cd "$BIN" && pwd) || exit 1
-CONVERT="$BIN/tenjiplot-convert"
-[ -x "$CONVERT" ] || { echo "no $CONVERT"; exit 1; }
-export LC_ALL=C.UTF-8
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/convert_harness.bash"
 cd "$work" || exit 1
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-header() { head -c 508 /dev/zero | tr '\0' ' '; printf '3222  '; }
-
-# run NAME EXPECTED-EXIT ARGS...: stdout to out.bin, stderr to err.txt
-run() {
-  local name=$1 want=$2
-  shift 2
-  "$CONVERT" "$@" > out.bin 2> err.txt
-  local got=$?
-  [ "$got" = "$want" ] || { fail "$name: exit $got, wanted $want"; cat err.txt; }
-}
 
 expect_error_line() {
   local name=$1 line=$2
@@ -52,14 +29,14 @@ head -c 100 /dev/zero | tr '\0' ' ' > short.BSE
 run short 1 -o short.plt short.BSE
 expect_error_line short 'tenjiplot-convert: 未対応の書式です。X(\x00\x00\x00\x00) O(3222)'
 [ -e short.plt ] && fail "short: output file created"
-{ head -c 508 /dev/zero | tr '\0' ' '; printf '32'; } > short2.BSE
+{ base_padding; printf '32'; } > short2.BSE
 run "short 510" 1 short2.BSE
 expect_error_line "short 510" 'tenjiplot-convert: 未対応の書式です。X(32\x00\x00) O(3222)'
-{ head -c 508 /dev/zero | tr '\0' ' '; printf '3223  A\r\n'; } > mark.BSE
+{ base_padding; printf '3223  A\r\n'; } > mark.BSE
 run "bad mark" 1 -o mark.plt mark.BSE
 expect_error_line "bad mark" 'tenjiplot-convert: 未対応の書式です。X(3223) O(3222)'
 [ -e mark.plt ] && fail "bad mark: output file created"
-{ head -c 508 /dev/zero | tr '\0' ' '; printf '\xb1\xb2\x1b[  A\r\n'; } > kana.BSE
+{ base_padding; printf '\xb1\xb2\x1b[  A\r\n'; } > kana.BSE
 run "kana mark" 1 kana.BSE
 expect_error_line "kana mark" 'tenjiplot-convert: 未対応の書式です。X(ｱｲ\x1B[) O(3222)'
 : > empty.BSE
@@ -68,12 +45,12 @@ expect_error_line empty 'tenjiplot-convert: 未対応の書式です。X(\x00\x0
 
 # Line feeds do not end a line: 3000 cells on one line pass the last cell origin that 16-bit
 # arithmetic holds (column 2184). The stream up to that cell stays written.
-{ header; for i in $(seq 1000); do printf 'ABC\n'; done; } > lf.BSE
+{ base_header; for i in $(seq 1000); do printf 'ABC\n'; done; } > lf.BSE
 run "lf only" 1 -o lf.plt lf.BSE
 expect_error_line "lf only" "tenjiplot-convert: 計算結果がオーバーフローしました (6)"
 # The same 2185 cells ended by the end of the file convert without error; the broken job's stream
 # is that stream without its page advance.
-{ header; for i in $(seq 728); do printf 'ABC'; done; printf 'A'; } > fits.BSE
+{ base_header; for i in $(seq 728); do printf 'ABC'; done; printf 'A'; } > fits.BSE
 run fits 0 -o fits.plt fits.BSE
 head -c -5 fits.plt > fits-cut.plt
 tail -c 5 fits.plt | cmp -s - <(printf 'AF;\r\n') || fail "fits: no page advance at the end"
@@ -82,7 +59,7 @@ run "lf only to stdout" 1 lf.BSE
 cmp -s out.bin lf.plt || fail "lf only: standard output differs from the file"
 
 # An output that cannot be written.
-{ header; printf 'A\r\n'; } > doc.BSE
+{ base_header; printf 'A\r\n'; } > doc.BSE
 run "no such folder" 1 -o nofolder/out.plt doc.BSE
 grep -q '(53)' err.txt || fail "no such folder: $(cat err.txt)"
 if [ -w /dev/full ]; then
@@ -90,8 +67,4 @@ if [ -w /dev/full ]; then
   expect_error_line "disk full" "tenjiplot-convert: ディスクに書き込むスペースがありません (61)"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "all passed"
+finish

@@ -2,17 +2,10 @@
 # tenjiplot-convert --svg: one picture per embossed page of the first copy, each dot where the
 # margin squeeze puts it, and a clear failure when a picture cannot be written.
 set -euo pipefail
-convert="$TENJI_BIN/tenjiplot-convert"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-bytes() { local b; for b in "$@"; do printf "\\x$(printf %02x "$b")"; done; }
-header() { printf '%%BET400%%'; head -c 13 /dev/zero; printf '53322'; head -c 999 /dev/zero; }
-page() { local n=$(($# + 2)); bytes $((n & 255)) $((n >> 8)); bytes "$@"; }
+source "$(dirname "$0")/convert_harness.bash"
 
 # Page 1: dot 1 at column 0; page 2: dots 1 and 4 at column 1; page 3: nothing.
-{ header; page 253 161; page 253 160 169; page 253; } > "$work/DOC.BES"
+{ bes_header; bes_page 253 161; bes_page 253 160 169; bes_page 253; } > "$work/DOC.BES"
 
 picture() {  # the expected picture with the given circles
   cat <<'SVG'
@@ -30,40 +23,40 @@ SVG
 }
 same() {  # name, file, expected circles...
   local name=$1 file=$2; shift 2
-  [ -f "$file" ] || fail "$name: no $file"
+  [ -f "$file" ] || fail_now "$name: no $file"
   picture "$@" > "$work/expected.svg"
-  cmp -s "$file" "$work/expected.svg" || fail "$name: $(diff "$work/expected.svg" "$file" | head)"
+  cmp -s "$file" "$work/expected.svg" || fail_now "$name: $(diff "$work/expected.svg" "$file" | head)"
 }
 
 # Every page; the stream is the same as without --svg. The folder is made when missing.
-"$convert" -o "$work/plain.hpgl" "$work/DOC.BES"
-"$convert" -o "$work/with.hpgl" --svg "$work/all" "$work/DOC.BES"
-cmp -s "$work/plain.hpgl" "$work/with.hpgl" || fail "--svg changed the plotter stream"
+"$CONVERT" -o "$work/plain.hpgl" "$work/DOC.BES"
+"$CONVERT" -o "$work/with.hpgl" --svg "$work/all" "$work/DOC.BES"
+cmp -s "$work/plain.hpgl" "$work/with.hpgl" || fail_now "--svg changed the plotter stream"
 same "page 1" "$work/all/page-001.svg" 0,8
 same "page 2" "$work/all/page-002.svg" 15,8 21,8
 same "empty page 3" "$work/all/page-003.svg"
 
 # The margin squeeze moves the dots; a skipped page and the second copy draw nothing.
 mkdir "$work/some"
-"$convert" -o /dev/null --margin 10 --start 2 --copies 2 --svg "$work/some/" "$work/DOC.BES"
-[ ! -e "$work/some/page-001.svg" ] || fail "a skipped page was drawn"
+"$CONVERT" -o /dev/null --margin 10 --start 2 --copies 2 --svg "$work/some/" "$work/DOC.BES"
+[ ! -e "$work/some/page-001.svg" ] || fail_now "a skipped page was drawn"
 same "squeezed page 2" "$work/some/page-002.svg" 160,8 164.125,8
-[ "$(ls "$work/some")" = "$(printf 'page-002.svg\npage-003.svg')" ] || fail "files: $(ls "$work/some")"
+[ "$(ls "$work/some")" = "$(printf 'page-002.svg\npage-003.svg')" ] || fail_now "files: $(ls "$work/some")"
 
 # A picture that cannot be written fails the conversion with a message naming it.
 mkdir -p "$work/blocked/page-002.svg"
-if "$convert" -o /dev/null --svg "$work/blocked" "$work/DOC.BES" 2> "$work/err"; then
-  fail "an unwritable picture was reported as success"
+if "$CONVERT" -o /dev/null --svg "$work/blocked" "$work/DOC.BES" 2> "$work/err"; then
+  fail_now "an unwritable picture was reported as success"
 fi
-grep -q "page-002.svg" "$work/err" || fail "message: $(cat "$work/err")"
+grep -q "page-002.svg" "$work/err" || fail_now "message: $(cat "$work/err")"
 same "page before the failure" "$work/blocked/page-001.svg" 0,8
-[ ! -e "$work/blocked/page-003.svg" ] || fail "went on after the failure"
+[ ! -e "$work/blocked/page-003.svg" ] || fail_now "went on after the failure"
 
 # A folder that cannot be made fails before anything is written.
 touch "$work/file"
-if "$convert" -o "$work/never.hpgl" --svg "$work/file/pictures" "$work/DOC.BES" 2> "$work/err"; then
-  fail "a folder under a file was reported as success"
+if "$CONVERT" -o "$work/never.hpgl" --svg "$work/file/pictures" "$work/DOC.BES" 2> "$work/err"; then
+  fail_now "a folder under a file was reported as success"
 fi
-grep -q "pictures" "$work/err" || fail "message: $(cat "$work/err")"
-[ ! -e "$work/never.hpgl" ] || fail "a stream was written although the pictures could not be"
+grep -q "pictures" "$work/err" || fail_now "message: $(cat "$work/err")"
+[ ! -e "$work/never.hpgl" ] || fail_now "a stream was written although the pictures could not be"
 echo ok

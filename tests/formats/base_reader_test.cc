@@ -145,10 +145,9 @@ TEST_F(BaseFixture, SkippingWritesNothingButPollsAfterEveryByteThatDoesNotEndThe
   };
   for (const auto& c : cases) {
     for (bool printIt : {false, true}) {
-      JobRig rig(BaseDocument(c.text));
       CountingKeys keys;
-      Console console{rig.screen, keys, DisplayProfile::Vga480};
-      JobContext job{rig.settings, console, rig.document, rig.plotter, rig.trap, {}};
+      JobRig rig(BaseDocument(c.text), "LPT1:", DisplayProfile::Vga480, &keys);
+      JobContext job = rig.Job();
       ReadBasePage(job, kBaseFirstPagePosition, printIt);
       EXPECT_EQ(keys.polls, c.polls) << c.text << " printIt " << printIt;
       if (!printIt) {

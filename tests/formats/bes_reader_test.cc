@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "job/emboss.hh"
 #include "platform/shift_jis.hh"
 #include "support/memory_platform.hh"
@@ -12,8 +10,6 @@ namespace tenji {
 namespace {
 
 using testing::BesDocument;
-using testing::MemoryFile;
-using testing::MemorySink;
 using testing::Utf8;
 
 std::string Codes(std::initializer_list<int> codes) {
@@ -44,17 +40,17 @@ std::string CellText(int column, int line, int cell) {
 
 // A BES document read on a serial line (a line end is CR alone). Keys that the indent
 // question waits for are scripted; each wait records row 4 as the question stood.
-struct PageReader : KeyInput {
+struct PageReader : KeyInput, testing::JobRig {
   explicit PageReader(const std::string& bytes)
-      : file(std::make_unique<MemoryFile>(bytes)), document(*file, trap),
-        plotter(sink, LayoutForDevice("COM1:9600,N,8,1"), trap) {}
+      : JobRig(bytes, "COM1:9600,N,8,1", DisplayProfile::Vga480, this) {}
 
   PageResult Read(std::uint32_t position = kBesFirstPagePosition, bool printIt = true) {
-    JobContext job{settings, console, document, plotter, trap, {}};
+    JobContext job = Job();
     PageResult result = ReadBesPage(job, position, printIt);
     plotter.Flush();
     return result;
   }
+  // Only what reached the device: Read flushes, so an abandoned read shows what it had sent.
   const std::string& Stream() const { return sink.received; }
 
   std::string PollKey(const ScreenModel& shown) override { return keys.PollKey(shown); }
@@ -63,16 +59,7 @@ struct PageReader : KeyInput {
     return keys.WaitKey(shown);
   }
 
-  ErrorTrap trap = [](const ErrorReport& report) { throw JobAbandoned{report}; };
-  JobSettings settings;
-  ScreenModel screen;
-  ScriptedKeys keys;
-  Console console{screen, *this, DisplayProfile::Vga480};
   std::vector<std::string> questions;
-  std::unique_ptr<MemoryFile> file;
-  DocumentChannel document;
-  MemorySink sink;
-  PlotterChannel plotter;
 };
 
 TEST(BesHeader, BothMarksMustMatchAndAreReportedAsRead) {
@@ -102,11 +89,9 @@ TEST(BesPage, LineCodesPlaceCellsAndEndOnlyLinesThatHoldCells) {
 
 TEST(BesPage, CellsBeforeAnyLineCodeStandOnLineMinusOne) {
   PageReader reader(BesDocument({Codes({161})}));
-  std::vector<std::pair<float, float>> dots;
-  JobContext job{reader.settings, reader.console, reader.document, reader.plotter, reader.trap,
-                 [&](float x, float y) { dots.emplace_back(x, y); }};
+  JobContext job = reader.WatchedJob();
   ReadBesPage(job, kBesFirstPagePosition, true);
-  EXPECT_EQ(dots, (std::vector<std::pair<float, float>>{{0.0f, -25.0f}}));
+  EXPECT_EQ(reader.dots, (std::vector<testing::Dot>{{0.0f, -25.0f}}));
 }
 
 TEST(BesPage, IndentedLinesStartAtTheLineStartIndent) {

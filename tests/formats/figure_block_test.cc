@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 #include "job/emboss.hh"
 #include "job/figures.hh"
@@ -12,8 +11,6 @@
 namespace tenji {
 namespace {
 
-using testing::MemoryFile;
-using testing::MemorySink;
 
 std::string Int16(int value) {
   auto bits = static_cast<std::uint16_t>(value);
@@ -56,29 +53,19 @@ std::string LineDots(std::initializer_list<int> xs, int y = 0) {
 
 // A document whose byte 1 is the code 252 and whose block begins at position 2, read on a
 // serial line (a line end is CR alone).
-struct BlockReader {
+struct BlockReader : testing::JobRig {
   explicit BlockReader(const std::string& block, std::string tail = "")
-      : file(std::make_unique<MemoryFile>("\xFC" + block + tail)), document(*file, trap),
-        plotter(sink, LayoutForDevice("COM1:9600,N,8,1"), trap) {
+      : JobRig("\xFC" + block + tail, "COM1:9600,N,8,1") {
     document.Seek(2);
   }
   FigureBlockOutcome Read() {
-    JobContext job{settings, console, document, plotter, trap, {}};
+    JobContext job = Job();
     FigureBlockOutcome outcome = ReadFigureBlock(job);
     plotter.Flush();
     return outcome;
   }
+  // Only what reached the device: Read flushes, so an abandoned read shows what it had sent.
   const std::string& Stream() const { return sink.received; }
-
-  ErrorTrap trap = [](const ErrorReport& report) { throw JobAbandoned{report}; };
-  JobSettings settings;
-  ScreenModel screen;
-  ScriptedKeys keys;
-  Console console{screen, keys, DisplayProfile::Vga480};
-  std::unique_ptr<MemoryFile> file;
-  DocumentChannel document;
-  MemorySink sink;
-  PlotterChannel plotter;
 };
 
 TEST(FigureBlock, MaskAfterALineHidesItsDotsAndTheLastSlotIsNeverRead) {
@@ -223,7 +210,7 @@ TEST(FigureBlock, KindsCallTheirFiguresWithTheFieldsInRecordOrder) {
     BlockReader reader(Block(2, {Slot(c.fields), Slot({})}));
     reader.Read();
     BlockReader direct("");
-    JobContext job{direct.settings, direct.console, direct.document, direct.plotter, direct.trap, {}};
+    JobContext job = direct.Job();
     std::vector<MaskRect> none;
     FigureContext figures{job, none, 0};
     c.draw(figures);

@@ -7,30 +7,10 @@
 namespace tenji {
 namespace {
 
-using testing::MemoryFile;
-using testing::MemorySink;
-
-struct EmbossFixture : ::testing::Test {
-  explicit EmbossFixture(DisplayProfile profile = DisplayProfile::Vga480, std::string device = "COM1:9600,N,8,1")
-      : screen(profile), console{screen, keys, profile}, file(""), document(file, trap),
-        plotter(sink, LayoutForDevice(device), trap) {
-    settings.deviceText = device;
-  }
-  std::string Stream() {
-    plotter.Flush();
-    return sink.received;
-  }
-  JobContext Job() { return JobContext{settings, console, document, plotter, trap, {}}; }
-
-  ErrorTrap trap = [](const ErrorReport& report) { throw JobAbandoned{report}; };
-  JobSettings settings;
-  ScreenModel screen;
-  ScriptedKeys keys;
-  Console console;
-  MemoryFile file;
-  DocumentChannel document;
-  MemorySink sink;
-  PlotterChannel plotter;
+// A serial device, so no forced line breaks come between the dots.
+struct EmbossFixture : ::testing::Test, testing::JobRig {
+  explicit EmbossFixture(DisplayProfile profile = DisplayProfile::Vga480)
+      : JobRig("", "COM1:9600,N,8,1", profile) {}
 };
 
 struct CellCase {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,35 +13,10 @@
 
 namespace tenji::testing {
 
-struct Dot {
-  float x;
-  float y;
-  bool operator==(const Dot&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Dot& dot) {
-  char text[80];
-  std::snprintf(text, sizeof text, "(%a, %a) = (%.6f, %.6f)", static_cast<double>(dot.x),
-                static_cast<double>(dot.y), static_cast<double>(dot.x),
-                static_cast<double>(dot.y));
-  return out << text;
-}
-
 // A job over the in-memory platform with a serial device (no forced line breaks) and margin 0,
 // so that the observer sees every dot at the position the figure gave it.
-struct FigureFixture : ::testing::Test {
-  FigureFixture()
-      : screen(DisplayProfile::Vga480), console{screen, keys, DisplayProfile::Vga480}, file(""),
-        document(file, trap), plotter(sink, LayoutForDevice("COM1:9600,N,8,1"), trap),
-        job{settings, console, document, plotter, trap,
-            [this](float x, float y) { dots.push_back(Dot{x, y}); }} {
-    settings.deviceText = "COM1:9600,N,8,1";
-  }
-
-  std::string Stream() {
-    plotter.Flush();
-    return sink.received;
-  }
+struct FigureFixture : ::testing::Test, JobRig {
+  FigureFixture() : JobRig("", "COM1:9600,N,8,1"), job(WatchedJob()) {}
 
   FigureContext Figures() { return FigureContext{job, masks, firstMask}; }
 
@@ -76,19 +49,9 @@ struct FigureFixture : ::testing::Test {
     return xs;
   }
 
-  ErrorTrap trap = [](const ErrorReport& report) { throw JobAbandoned{report}; };
-  JobSettings settings;
-  ScreenModel screen;
-  ScriptedKeys keys;
-  Console console;
-  MemoryFile file;
-  DocumentChannel document;
-  MemorySink sink;
-  PlotterChannel plotter;
   JobContext job;
   std::vector<MaskRect> masks;
   std::size_t firstMask = 0;
-  std::vector<Dot> dots;
 };
 
 }  // namespace tenji::testing

@@ -1,6 +1,7 @@
 #include "support/memory_platform.hh"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "job/emboss.hh"
 #include "platform/shift_jis.hh"
@@ -76,6 +77,14 @@ Opened<ByteSink> MemoryDevices::OpenDevice(const std::string& deviceText) {
   failures.clear();
   sink_ = sink;
   return {std::make_unique<SharedSink>(sink), 0};
+}
+
+std::ostream& operator<<(std::ostream& out, const Dot& dot) {
+  char text[80];
+  std::snprintf(text, sizeof text, "(%a, %a) = (%.6f, %.6f)", static_cast<double>(dot.x),
+                static_cast<double>(dot.y), static_cast<double>(dot.x),
+                static_cast<double>(dot.y));
+  return out << text;
 }
 
 ExpectedStream& ExpectedStream::Cell(int column, int line, std::uint8_t cell) {

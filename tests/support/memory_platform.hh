@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,16 +95,32 @@ struct MemoryPlatform {
   PrintPlatform Platform() { return PrintPlatform{files, devices, console, trap, {}, {}}; }
 };
 
+// A dot as the job's observer saw it, after the margin squeeze. Printed with hex floats, so a
+// failure shows the exact bits.
+struct Dot {
+  float x;
+  float y;
+  bool operator==(const Dot&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Dot& dot);
+
 // One job's context over an in-memory document and device, for driving a reader or the dot
-// output directly. `Stream()` flushes and returns what the device received.
+// output directly. `Stream()` flushes and returns what the device received. `answering`, when
+// given, answers the console's keys in place of `keys` (to watch or count what is asked).
 struct JobRig {
   explicit JobRig(std::string documentBytes, std::string device = "LPT1:",
-                  DisplayProfile profile = DisplayProfile::Vga480)
-      : screen(profile), console{screen, keys, profile}, file(std::move(documentBytes)),
-        document(file, trap), plotter(sink, LayoutForDevice(device), trap) {
+                  DisplayProfile profile = DisplayProfile::Vga480, KeyInput* answering = nullptr)
+      : screen(profile), console{screen, answering ? *answering : keys, profile},
+        file(std::move(documentBytes)), document(file, trap),
+        plotter(sink, LayoutForDevice(device), trap) {
     settings.deviceText = device;
   }
   JobContext Job() { return JobContext{settings, console, document, plotter, trap, {}}; }
+  // A job whose observer keeps every dot in `dots`.
+  JobContext WatchedJob() {
+    return JobContext{settings, console, document, plotter, trap,
+                      [this](float x, float y) { dots.push_back(Dot{x, y}); }};
+  }
   std::string Stream() {
     plotter.Flush();
     return sink.received;
@@ -119,6 +136,7 @@ struct JobRig {
   DocumentChannel document;
   MemorySink sink;
   PlotterChannel plotter;
+  std::vector<Dot> dots;
 };
 
 // A stream as the dot output writes it: cells at their positions and line ends, rendered
