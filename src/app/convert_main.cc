@@ -6,6 +6,7 @@
 #include "app/convert_options.hh"
 #include "app/convert_run.hh"
 #include "app/text_output.hh"
+#include "platform/posix_files.hh"
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
@@ -22,6 +23,13 @@ int main(int argc, char** argv) {
   if (!parsed.error.empty()) {
     tenji::WriteToStandardError("tenjiplot-convert: " + parsed.error + "\n" +
                                 "Try 'tenjiplot-convert --help'.\n");
+    return 2;
+  }
+  if (!parsed.options.output.empty() &&
+      tenji::NameTheSameFile(parsed.options.output, parsed.options.document)) {
+    // Opening the output would empty the document before a byte of it is read.
+    tenji::WriteToStandardError("tenjiplot-convert: the output file is the document itself: " +
+                                parsed.options.output + "\n");
     return 2;
   }
   return tenji::RunConversion(parsed.options);

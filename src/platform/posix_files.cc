@@ -76,4 +76,11 @@ Opened<ByteSink> OpenOutputFile(const std::string& path) {
   return {std::make_unique<FdSink>(fd, true), 0};
 }
 
+bool NameTheSameFile(const std::string& first, const std::string& second) {
+  struct stat a {};
+  struct stat b {};
+  if (::stat(first.c_str(), &a) != 0 || ::stat(second.c_str(), &b) != 0) return false;
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 }  // namespace tenji

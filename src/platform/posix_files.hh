@@ -29,4 +29,8 @@ class FdSink : public ByteSink {
 // Creates or truncates a file for the plotter stream.
 Opened<ByteSink> OpenOutputFile(const std::string& path);
 
+// True when both paths name one existing file (also through links), so that writing one would
+// destroy the other before it is read.
+bool NameTheSameFile(const std::string& first, const std::string& second);
+
 }  // namespace tenji

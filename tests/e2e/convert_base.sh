@@ -129,6 +129,16 @@ doc.BSE doc.BSE
 doc.BSE --device ''
 CASES
 
+# An output that names the document itself would empty it before it is read.
+base_document self.BSE 'AB\r'
+cp self.BSE self-before.BSE
+ln -sf self.BSE self-link.BSE
+for output in self.BSE self-link.BSE ./self.BSE; do
+  run "output is the document ($output)" 2 -o "$output" self.BSE
+  grep -q 'the output file is the document itself' err.txt || fail "same file ($output): $(cat err.txt)"
+  cmp -s self.BSE self-before.BSE || fail "same file ($output): the document was changed"
+done
+
 # The sample document of the project: two pages.
 if [ -n "${TENJI_SOURCE:-}" ] && [ -f "$TENJI_SOURCE/samples/HARU.BSE" ]; then
   run sample 0 "$TENJI_SOURCE/samples/HARU.BSE"
