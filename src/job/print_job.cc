@@ -63,14 +63,13 @@ void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChanne
   channels.device = std::move(device.channel);
   LineLayout layout = LayoutForDevice(settings.deviceText);
   channels.plotter = std::make_unique<PlotterChannel>(*channels.device, layout, platform.trap);
+  const bool toScreen = IsScreenDevice(settings.deviceText);
   // The screen shows the plotter text as it comes, between the job's own screen writes.
-  if (IsScreenDevice(settings.deviceText) && platform.screenDeviceIsConsole)
-    channels.plotter->SetUnbuffered();
+  if (toScreen && platform.screenDeviceIsConsole) channels.plotter->SetUnbuffered();
 
   JobContext job{settings, platform.console, *channels.document, *channels.plotter, platform.trap,
                  platform.dotObserver};
   ScreenModel& screen = platform.console.screen;
-  const bool toScreen = IsScreenDevice(settings.deviceText);
   const std::uint32_t firstPage =
       settings.format == DocumentFormat::Bes ? kBesFirstPagePosition : kBaseFirstPagePosition;
 
