@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "job/document_channel.hh"
+#include "formats/document_channel.hh"
 #include "job/figures.hh"
 #include "job/job_settings.hh"
 #include "job/plotter_channel.hh"
-#include "platform/screen_model.hh"
-#include "platform/scripted_keys.hh"
+#include "platform/screen/screen_model.hh"
+#include "platform/screen/scripted_keys.hh"
 
 namespace tenji {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/convert_options.hh"
 #include "app/convert_run.hh"
 #include "app/text_output.hh"
-#include "platform/posix_files.hh"
+#include "platform/system/posix_files.hh"
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");

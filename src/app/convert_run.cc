@@ -11,11 +11,11 @@
 #include "formats/base_reader.hh"
 #include "formats/bes_reader.hh"
 #include "job/print_job.hh"
-#include "platform/output_directory.hh"
-#include "platform/posix_files.hh"
-#include "platform/screen_model.hh"
-#include "platform/scripted_keys.hh"
-#include "platform/shift_jis.hh"
+#include "platform/system/output_directory.hh"
+#include "platform/system/posix_files.hh"
+#include "platform/screen/screen_model.hh"
+#include "platform/screen/scripted_keys.hh"
+#include "platform/base/shift_jis.hh"
 
 namespace tenji {
 namespace {

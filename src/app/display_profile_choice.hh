@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/display_profile.hh"
+#include "platform/base/display_profile.hh"
 
 namespace tenji {
 

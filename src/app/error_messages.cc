@@ -1,6 +1,6 @@
 #include "app/error_messages.hh"
 
-#include "platform/shift_jis.hh"
+#include "platform/base/shift_jis.hh"
 
 namespace tenji {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/io_interfaces.hh"
+#include "platform/base/io_interfaces.hh"
 
 namespace tenji {
 

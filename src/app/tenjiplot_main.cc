@@ -18,12 +18,12 @@
 #include "formats/base_reader.hh"
 #include "formats/bes_reader.hh"
 #include "job/print_job.hh"
-#include "platform/date_text.hh"
-#include "platform/posix_files.hh"
-#include "platform/screen_model.hh"
-#include "platform/screen_sink.hh"
-#include "platform/shift_jis.hh"
-#include "platform/terminal_console.hh"
+#include "platform/system/date_text.hh"
+#include "platform/system/posix_files.hh"
+#include "platform/screen/screen_model.hh"
+#include "platform/screen/screen_sink.hh"
+#include "platform/base/shift_jis.hh"
+#include "platform/terminal/terminal_console.hh"
 
 namespace tenji {
 namespace {

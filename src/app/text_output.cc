@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/shift_jis.hh"
+#include "platform/base/shift_jis.hh"
 
 namespace tenji {
 namespace {

@@ -1,8 +1,8 @@
 #include "console/abort_poll.hh"
 
 #include "console/yes_no_prompt.hh"
-#include "platform/screen_model.hh"
-#include "platform/shift_jis.hh"
+#include "platform/screen/screen_model.hh"
+#include "platform/base/shift_jis.hh"
 
 namespace tenji {
 namespace {

@@ -3,7 +3,7 @@
 #include "console/highlight.hh"
 #include "console/key_code.hh"
 #include "console/nth_word.hh"
-#include "platform/screen_model.hh"
+#include "platform/screen/screen_model.hh"
 
 namespace tenji {
 namespace {

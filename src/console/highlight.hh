@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/key_input.hh"
+#include "platform/screen/key_input.hh"
 
 namespace tenji {
 

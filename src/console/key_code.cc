@@ -1,6 +1,6 @@
 #include "console/key_code.hh"
 
-#include "platform/screen_model.hh"
+#include "platform/screen/screen_model.hh"
 
 namespace tenji {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/key_code.hh"
-#include "platform/screen_model.hh"
+#include "platform/screen/screen_model.hh"
 
 namespace tenji {
 namespace {

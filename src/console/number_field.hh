@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/key_input.hh"
+#include "platform/screen/key_input.hh"
 
 namespace tenji {
 

@@ -1,7 +1,7 @@
 #include "console/yes_no_prompt.hh"
 
 #include "console/choice_menu.hh"
-#include "platform/screen_model.hh"
+#include "platform/screen/screen_model.hh"
 
 namespace tenji {
 

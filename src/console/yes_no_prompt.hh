@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key_input.hh"
+#include "platform/screen/key_input.hh"
 
 namespace tenji {
 

@@ -3,7 +3,7 @@
 #include "console/abort_poll.hh"
 #include "formats/braille_ascii.hh"
 #include "job/emboss.hh"
-#include "platform/int16.hh"
+#include "platform/base/int16.hh"
 
 namespace tenji {
 namespace {

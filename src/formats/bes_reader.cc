@@ -7,9 +7,9 @@
 #include "console/choice_menu.hh"
 #include "formats/figure_block.hh"
 #include "job/emboss.hh"
-#include "platform/int16.hh"
-#include "platform/screen_model.hh"
-#include "platform/shift_jis.hh"
+#include "platform/base/int16.hh"
+#include "platform/screen/screen_model.hh"
+#include "platform/base/shift_jis.hh"
 
 namespace tenji {
 namespace {

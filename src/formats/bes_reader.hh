@@ -4,7 +4,7 @@
 #include <string>
 
 #include "formats/page_reader.hh"
-#include "job/document_channel.hh"
+#include "formats/document_channel.hh"
 #include "job/job_context.hh"
 
 namespace tenji {

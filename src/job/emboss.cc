@@ -5,8 +5,8 @@
 #include <cfloat>
 #include <vector>
 
-#include "platform/int16.hh"
-#include "platform/screen_model.hh"
+#include "platform/base/int16.hh"
+#include "platform/screen/screen_model.hh"
 
 static_assert(FLT_EVAL_METHOD == 0, "float arithmetic must be evaluated in single precision");
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "job/figures.hh"
-#include "platform/error_numbers.hh"
-#include "platform/error_trap.hh"
+#include "platform/system/error_numbers.hh"
+#include "platform/base/error_trap.hh"
 
 namespace tenji {
 

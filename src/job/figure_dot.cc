@@ -1,6 +1,6 @@
 #include "job/emboss.hh"
 #include "job/figures.hh"
-#include "platform/int16.hh"
+#include "platform/base/int16.hh"
 
 namespace tenji {
 

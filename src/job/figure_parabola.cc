@@ -1,8 +1,8 @@
 #include "job/figure_chord_step.hh"
 #include "job/figures.hh"
 #include "job/single_precision.hh"
-#include "platform/error_numbers.hh"
-#include "platform/int16.hh"
+#include "platform/system/error_numbers.hh"
+#include "platform/base/int16.hh"
 
 namespace tenji {
 

@@ -1,5 +1,5 @@
 #include "job/figures.hh"
-#include "platform/int16.hh"
+#include "platform/base/int16.hh"
 
 namespace tenji {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "job/job_context.hh"
-#include "platform/error_trap.hh"
+#include "platform/base/error_trap.hh"
 
 namespace tenji {
 

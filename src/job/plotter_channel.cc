@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "job/job_settings.hh"
-#include "platform/error_numbers.hh"
+#include "platform/system/error_numbers.hh"
 
 namespace tenji {
 namespace {

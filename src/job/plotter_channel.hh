@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/error_trap.hh"
-#include "platform/io_interfaces.hh"
+#include "platform/base/error_trap.hh"
+#include "platform/base/io_interfaces.hh"
 
 namespace tenji {
 

@@ -3,9 +3,9 @@
 #include "formats/base_reader.hh"
 #include "formats/bes_reader.hh"
 #include "job/job_context.hh"
-#include "platform/int16.hh"
-#include "platform/screen_model.hh"
-#include "platform/shift_jis.hh"
+#include "platform/base/int16.hh"
+#include "platform/screen/screen_model.hh"
+#include "platform/base/shift_jis.hh"
 
 namespace tenji {
 namespace {

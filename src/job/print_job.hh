@@ -3,12 +3,12 @@
 #include <functional>
 #include <memory>
 
-#include "job/document_channel.hh"
+#include "formats/document_channel.hh"
 #include "job/job_settings.hh"
 #include "job/plotter_channel.hh"
-#include "platform/error_trap.hh"
-#include "platform/io_interfaces.hh"
-#include "platform/key_input.hh"
+#include "platform/base/error_trap.hh"
+#include "platform/base/io_interfaces.hh"
+#include "platform/screen/key_input.hh"
 
 namespace tenji {
 

@@ -4,7 +4,7 @@
 
 #include "app/error_messages.hh"
 #include "app/text_output.hh"
-#include "platform/shift_jis.hh"
+#include "platform/base/shift_jis.hh"
 
 namespace tenji {
 namespace {

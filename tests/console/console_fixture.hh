@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_input.hh"
-#include "platform/screen_model.hh"
-#include "platform/scripted_keys.hh"
-#include "platform/shift_jis.hh"
+#include "platform/screen/key_input.hh"
+#include "platform/screen/screen_model.hh"
+#include "platform/screen/scripted_keys.hh"
+#include "platform/base/shift_jis.hh"
 
 namespace tenji::testing {
 

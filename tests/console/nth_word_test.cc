@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/shift_jis.hh"
+#include "platform/base/shift_jis.hh"
 
 namespace tenji {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "job/emboss.hh"
-#include "platform/shift_jis.hh"
+#include "platform/base/shift_jis.hh"
 #include "support/memory_platform.hh"
 
 namespace tenji {

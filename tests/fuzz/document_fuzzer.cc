@@ -10,8 +10,8 @@
 #include "formats/bes_reader.hh"
 #include "job/emboss.hh"
 #include "job/plotter_channel.hh"
-#include "platform/screen_model.hh"
-#include "platform/scripted_keys.hh"
+#include "platform/screen/screen_model.hh"
+#include "platform/screen/scripted_keys.hh"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "job/emboss.hh"
-#include "platform/shift_jis.hh"
+#include "platform/base/shift_jis.hh"
 
 namespace tenji::testing {
 

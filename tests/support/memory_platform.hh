@@ -9,10 +9,10 @@
 
 #include "job/job_context.hh"
 #include "job/print_job.hh"
-#include "platform/error_trap.hh"
-#include "platform/io_interfaces.hh"
-#include "platform/screen_model.hh"
-#include "platform/scripted_keys.hh"
+#include "platform/base/error_trap.hh"
+#include "platform/base/io_interfaces.hh"
+#include "platform/screen/screen_model.hh"
+#include "platform/screen/scripted_keys.hh"
 
 namespace tenji::testing {
 

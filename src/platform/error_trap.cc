@@ -1,9 +1,0 @@
-#include "platform/error_trap.hh"
-
-namespace tenji {
-
-void RaiseUnrecoverable(const ErrorTrap& trap, int number) {
-  for (;;) trap(ErrorReport{number, false});
-}
-
-}  // namespace tenji

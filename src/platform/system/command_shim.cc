@@ -1,0 +1,40 @@
+#include "platform/system/command_shim.hh"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <string>
+
+#include "platform/system/terminal_restore.hh"
+
+namespace tenji {
+namespace {
+
+std::string Normalised(std::string_view commandLine) {
+  std::string text;
+  for (char c : commandLine) {
+    if (c == ' ' || c == '\t') {
+      if (!text.empty() && text.back() != ' ') text += ' ';
+    } else {
+      text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+  }
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+int RunCommandLine(std::string_view commandLine) {
+  if (Normalised(commandLine) != "CHCP 437") return 1;
+  RestoreTerminalNow();
+  if (isatty(STDOUT_FILENO) == 1) {
+    // ASCII into G0 and G0 in use: undoes any line-drawing character set left switched on.
+    static const char kPlainCharacters[] = "\x1b(B\x0f";
+    ssize_t ignored = write(STDOUT_FILENO, kPlainCharacters, sizeof kPlainCharacters - 1);
+    (void)ignored;
+  }
+  return 0;
+}
+
+}  // namespace tenji

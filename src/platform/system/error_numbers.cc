@@ -1,0 +1,30 @@
+#include "platform/system/error_numbers.hh"
+
+#include <cerrno>
+
+namespace tenji {
+
+int ErrorNumberForErrno(int errnoValue, Access access) {
+  switch (errnoValue) {
+    case 0: return 0;
+    case ENOENT: return kErrorFileNotFound;
+    case ENOTDIR: return kErrorPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return access == Access::Writing ? kErrorWriteProtected : kErrorBadPath;
+    case ENXIO:
+    case ENODEV:
+    case EBUSY: return kErrorDeviceNotReady;
+    case EIO: return kErrorIoDevice;
+    case ETIMEDOUT:
+    case EAGAIN: return kErrorDeviceTimeout;
+    case ENOSPC: return kErrorDiskFull;
+    case EMFILE:
+    case ENFILE: return kErrorTooManyFiles;
+    case ENAMETOOLONG: return kErrorBadFileName;
+    case EISDIR: return kErrorBadFileName;
+    default: return access == Access::Writing ? kErrorDeviceFault : kErrorIoDevice;
+  }
+}
+
+}  // namespace tenji
