@@ -116,9 +116,9 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
     } else if (name == "--margin") {
       if (!ParseNumber(value, 0, 10, options.leftMargin)) return bad("a margin count from 0 to 10"), parsed;
     } else if (name == "--pen") {
-      if (value == "standard") options.penCommand = "SP1;";
-      else if (value == "large") options.penCommand = "SP3;";
-      else if (value == "small") options.penCommand = "SP2;";
+      if (value == "standard") options.pen = Pen::Standard;
+      else if (value == "large") options.pen = Pen::Large;
+      else if (value == "small") options.pen = Pen::Small;
       else return bad("standard, large or small"), parsed;
     } else if (name == "--format") {
       if (value == "bes") options.format = DocumentFormat::Bes;

@@ -16,7 +16,7 @@ struct ConvertOptions {
   int endPage = 0;
   int copies = 1;
   int leftMargin = 0;
-  std::string penCommand = "SP1;";
+  Pen pen = Pen::Standard;
   std::optional<DocumentFormat> format;  // unset: from the extension
   std::string indentAnswer;              // "", "start" or "end"
   std::string svgDirectory;

@@ -105,8 +105,8 @@ int RunConversion(const ConvertOptions& options) {
   settings.endPage = static_cast<std::int16_t>(options.endPage);
   settings.copies = static_cast<std::int16_t>(options.copies);
   settings.leftMargin = static_cast<std::int16_t>(options.leftMargin);
-  settings.penCommand = options.penCommand;
-  settings.indentCheck = options.indentAnswer.empty() ? "N" : "Y";
+  settings.pen = options.pen;
+  settings.indentCheck = options.indentAnswer.empty() ? Answer::No : Answer::Yes;
 
   ScreenModel screen(DisplayProfile::Vga480);
   ScriptedKeys keys;

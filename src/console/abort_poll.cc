@@ -18,24 +18,24 @@ constexpr int kQuestionRow = 4;
 
 }  // namespace
 
-std::string AbortPoll(Console& console) {
+Answer AbortPoll(Console& console) {
   ScreenModel& screen = console.screen;
   // With no key the cursor stays where it is: nothing on the screen changes, not even a wrap
   // pending after column 80 of the plotter text.
-  if (console.keys.PollKey(screen).empty()) return {};
+  if (console.keys.PollKey(screen).empty()) return Answer::No;
 
   const CursorPlace place = screen.Place();
   const int foreground = screen.Foreground();
   const int background = screen.Background();
   screen.MoveCursor(kQuestionRow, 1);
-  std::string answer = "N";
-  if (YesNoPrompt(console, AbortQuestion(), answer) == "Y") return "Y";
+  Answer answer = Answer::No;
+  if (YesNoPrompt(console, AbortQuestion(), answer) == Answer::Yes) return Answer::Yes;
 
   screen.MoveCursor(kQuestionRow, 1);
   screen.WriteBlanks(kQuestionWidth);
   screen.RestorePlace(place);
   screen.SetColours(foreground, background);
-  return {};
+  return Answer::No;
 }
 
 }  // namespace tenji

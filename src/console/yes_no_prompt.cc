@@ -5,18 +5,20 @@
 
 namespace tenji {
 
-std::string YesNoPrompt(Console& console, std::string_view prompt, std::string& defaultAnswer) {
+Answer YesNoPrompt(Console& console, std::string_view prompt, Answer& defaultAnswer) {
   ScreenModel& screen = console.screen;
   screen.Write(prompt);
   const int row = screen.CursorRow();
   const int column = screen.CursorColumn();
-  std::string answer = ChoiceMenu(console, "Yes No", defaultAnswer);
+  std::string highlighted = defaultAnswer == Answer::Yes ? "Yes" : "No";
+  std::string answer = ChoiceMenu(console, "Yes No", highlighted);
+  defaultAnswer = highlighted == "Yes" ? Answer::Yes : Answer::No;
   if (answer.empty()) {
-    answer = "No";
     screen.MoveCursor(row, column);
-    screen.Write(answer, true);
+    screen.Write("No", true);
+    return Answer::No;
   }
-  return answer.substr(0, 1);
+  return answer == "Yes" ? Answer::Yes : Answer::No;
 }
 
 }  // namespace tenji

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "console/answer.hh"
 
 #include "platform/screen/key_input.hh"
 
 namespace tenji {
 
-// Writes prompt and offers "Yes No" behind it, starting at defaultAnswer ("Y" or "N"), which
-// follows the highlight like a menu value. Returns "Y" or "N"; Esc answers "N" and leaves "No"
-// behind the prompt.
-std::string YesNoPrompt(Console& console, std::string_view prompt, std::string& defaultAnswer);
+// Writes prompt and offers "Yes No" behind it, starting at defaultAnswer, which follows the
+// highlight like a menu value. Esc answers No and leaves "No" behind the prompt.
+Answer YesNoPrompt(Console& console, std::string_view prompt, Answer& defaultAnswer);
 
 }  // namespace tenji

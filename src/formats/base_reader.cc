@@ -44,7 +44,7 @@ PageResult ReadBasePage(JobContext& job, std::uint32_t position, bool printIt) {
       column = Add16(job.trap, column, 1);
     }
 
-    if (AbortPoll(job.console) == "Y") return {position, true};
+    if (AbortPoll(job.console) == Answer::Yes) return {position, true};
   }
 }
 

@@ -112,12 +112,12 @@ PageResult ReadBesPage(JobContext& job, std::uint32_t position, bool printIt) {
       EndLineIfItHoldsCells(job, state);
       FigureBlockOutcome block = ReadFigureBlock(job);
       // Text goes on with the character pen, whatever pen the figures chose.
-      job.plotter.Write(job.settings.penCommand);
+      job.plotter.Write(PenCommand(job.settings.pen));
       if (block.aborted) return {next, true};
       pageEnds = block.endsPage;
     }
     // Code 13 and every code without a meaning are read and passed over.
-    if (AbortPoll(job.console) == "Y") return {next, true};
+    if (AbortPoll(job.console) == Answer::Yes) return {next, true};
     if (pageEnds) break;
   } while (document.Position() < pageEnd && document.Position() < fileEnd);
   return {next, false};

@@ -120,7 +120,7 @@ FigureBlockOutcome ReadFigureBlock(JobContext& job) {
       DrawFigure(figures, kind, fields);
       job.plotter.WriteLineEnd();
     }
-    if (AbortPoll(job.console) == "Y") return {true, false};
+    if (AbortPoll(job.console) == Answer::Yes) return {true, false};
   }
 
   document.Seek(ClampedPosition(firstSlot + std::uint64_t{kFigureRecordSize} *

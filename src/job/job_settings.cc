@@ -9,6 +9,15 @@ DocumentFormat FormatOfFileName(std::string_view fileName) {
                                                                               : DocumentFormat::Base;
 }
 
+std::string_view PenCommand(Pen pen) {
+  switch (pen) {
+    case Pen::Large: return "SP3;";
+    case Pen::Small: return "SP2;";
+    case Pen::Standard: break;
+  }
+  return "SP1;";
+}
+
 bool IsScreenDevice(std::string_view deviceText) {
   static constexpr std::string_view kScreen = "SCRN:";
   if (deviceText.size() != kScreen.size()) return false;

@@ -4,9 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "console/answer.hh"
+
 namespace tenji {
 
 enum class DocumentFormat { Bes, Base };
+
+// The character pen the cells are embossed with.
+enum class Pen { Standard, Large, Small };
+
+// The plotter command that selects the pen: "SP1;", "SP3;" or "SP2;".
+std::string_view PenCommand(Pen pen);
 
 // Everything chosen for one job. Texts are Shift-JIS bytes.
 struct JobSettings {
@@ -22,11 +30,12 @@ struct JobSettings {
   std::int16_t endPage = 0;  // 0 = up to the last page
   std::int16_t copies = 1;
   std::int16_t leftMargin = 0;
-  std::string penCommand = "SP1;";
-  std::string indentCheck = "N";
+  Pen pen = Pen::Standard;
+  // BES documents only: ask the operator about every indent code.
+  Answer indentCheck = Answer::No;
 
   std::string DocumentPath() const { return drive + directory + fileName; }
-  bool IndentCheckOn() const { return indentCheck == "Y"; }
+  bool IndentCheckOn() const { return indentCheck == Answer::Yes; }
 };
 
 // Bes when the name ends in exactly "BES" (upper case), Base otherwise.

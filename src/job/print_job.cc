@@ -86,7 +86,7 @@ void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChanne
       DrawPreviewSheet(screen, platform.console.profile);
       if (page == settings.startPage) {
         job.plotter.Write(";IN;");
-        job.plotter.Write(settings.penCommand);
+        job.plotter.Write(PenCommand(settings.pen));
       }
       PageResult result = ReadPage(job, settings.format, position, printIt);
       position = result.nextPosition;

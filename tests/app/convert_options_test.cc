@@ -22,7 +22,7 @@ TEST(ParseConvertOptions, DefaultsAreThoseOfTheInterface) {
   EXPECT_EQ(o.endPage, 0);
   EXPECT_EQ(o.copies, 1);
   EXPECT_EQ(o.leftMargin, 0);
-  EXPECT_EQ(o.penCommand, "SP1;");
+  EXPECT_EQ(PenCommand(o.pen), "SP1;");
   EXPECT_FALSE(o.format.has_value());
 }
 
@@ -38,13 +38,13 @@ TEST(ParseConvertOptions, EveryOptionInBothSpellings) {
   EXPECT_EQ(o.endPage, 5);
   EXPECT_EQ(o.copies, 3);
   EXPECT_EQ(o.leftMargin, 10);
-  EXPECT_EQ(o.penCommand, "SP3;");
+  EXPECT_EQ(PenCommand(o.pen), "SP3;");
   EXPECT_EQ(o.format, DocumentFormat::Bes);
   EXPECT_EQ(o.document, "doc.txt");
 
-  EXPECT_EQ(Parse({"--output=x", "--pen=small", "d"}).options.penCommand, "SP2;");
+  EXPECT_EQ(Parse({"--output=x", "--pen=small", "d"}).options.pen, Pen::Small);
   EXPECT_EQ(Parse({"--output=x", "d"}).options.output, "x");
-  EXPECT_EQ(Parse({"--pen", "standard", "d"}).options.penCommand, "SP1;");
+  EXPECT_EQ(Parse({"--pen", "standard", "d"}).options.pen, Pen::Standard);
   EXPECT_EQ(Parse({"--format", "base", "d.BES"}).options.format, DocumentFormat::Base);
   EXPECT_EQ(Parse({"--", "-odd.BSE"}).options.document, "-odd.BSE");
   EXPECT_TRUE(Parse({"-h"}).options.help);

@@ -16,7 +16,7 @@ TEST(AbortPoll, WithoutAKeyChangesNothingAndNeverWaits) {
   f.screen.MoveCursor(2, 30);
   f.screen.Write("status");
   const std::uint64_t before = f.screen.Generation();
-  EXPECT_EQ(AbortPoll(f.console), "");
+  EXPECT_EQ(AbortPoll(f.console), Answer::No);
   EXPECT_EQ(f.screen.Generation(), before);
   EXPECT_EQ(f.Cursor(), std::make_pair(2, 36));
   EXPECT_EQ(f.keys.waits, 0);
@@ -45,7 +45,7 @@ TEST(AbortPoll, AnyKeyAsksAndNoRestoresRowFourAndTheCursor) {
     f.keys.pollKeys = {"y"};
     f.keys.watchedRow = 4;
     f.Type(c.answerKeys);
-    EXPECT_EQ(AbortPoll(f.console), "");
+    EXPECT_EQ(AbortPoll(f.console), Answer::No);
     EXPECT_EQ(f.keys.seen.front(), "中止=Yes No ........");
     // Row 4 is kept free during a job; the question takes columns 1 to 12 (the menu draws a
     // blank behind its last word) and leaves blanks there.
@@ -62,7 +62,7 @@ TEST(AbortPoll, YesLeavesTheQuestionAndTheCursorBelowIt) {
     f.screen.MoveCursor(9, 17);
     f.keys.pollKeys = {kEnter};
     f.Type({key});
-    EXPECT_EQ(AbortPoll(f.console), "Y");
+    EXPECT_EQ(AbortPoll(f.console), Answer::Yes);
     EXPECT_EQ(f.Row(4), "中止=Yes");
     EXPECT_EQ(f.Cursor(), std::make_pair(5, 1));
   }
@@ -76,7 +76,7 @@ TEST(AbortPoll, KeepsAWrapPendingAfterColumnEighty) {
   f.screen.Write(std::string(80, 'P'));
   f.keys.pollKeys = {" "};
   f.Type({kEnter});
-  EXPECT_EQ(AbortPoll(f.console), "");
+  EXPECT_EQ(AbortPoll(f.console), Answer::No);
   f.screen.Write("A;");
   EXPECT_EQ(f.Row(10), std::string(80, 'P'));
   EXPECT_EQ(f.Row(11), "A;");

@@ -140,7 +140,7 @@ TEST(BesPage, AFigureBlockEndsTheLineAndTheTextPenIsSelectedAgain) {
   dot.resize(32, '\0');
   std::string block = Codes({252}) + Int16(2) + dot + std::string(32, '\0');
   PageReader reader(BesDocument({Codes({253, 161}) + block + Codes({161})}));
-  reader.settings.penCommand = "SP2;";
+  reader.settings.pen = Pen::Small;
   reader.Read();
   DotPlacement figureDot = PlaceDot(10, 20, 0, DisplayProfile::Vga480);
   EXPECT_EQ(reader.Stream(), CellText(0, 0, 1) + "\rSP3;" +
@@ -250,7 +250,7 @@ TEST_F(IndentQuestion, TheAnswerDecidesWhichIndentTheValueIs) {
   };
   for (const AnswerCase& c : cases) {
     PageReader reader(BesDocument({Codes({246, 163, 254, 161})}));
-    reader.settings.indentCheck = "Y";
+    reader.settings.indentCheck = Answer::Yes;
     reader.keys.waitKeys.assign(c.keys.begin(), c.keys.end());
     reader.Read();
     EXPECT_EQ(reader.Stream(), CellText(c.column, 0, 1)) << "column " << c.column;
@@ -264,7 +264,7 @@ TEST_F(IndentQuestion, TheAnswerDecidesWhichIndentTheValueIs) {
 
 TEST_F(IndentQuestion, ShowsTheLineCountedFromOneAndTheValue) {
   PageReader reader(BesDocument({Codes({246, 163, 253, 253, 246, 150})}));
-  reader.settings.indentCheck = "Y";
+  reader.settings.indentCheck = Answer::Yes;
   reader.keys.waitKeys = {keys::kEnter, keys::kEnter};
   reader.Read();
   EXPECT_EQ(reader.questions,
@@ -284,14 +284,14 @@ TEST_F(IndentQuestion, AZeroIndentIsAskedOnlyWhenBothIndentsAreSet) {
   };
   for (const ZeroCase& c : cases) {
     PageReader reader(BesDocument({c.codes}));
-    reader.settings.indentCheck = "Y";
+    reader.settings.indentCheck = Answer::Yes;
     reader.keys.repeatWhenEmpty = {keys::kEnter};
     reader.Read();
     EXPECT_EQ(reader.questions.size(), c.questions) << c.questions;
   }
   // Asked nothing, the zero resets both indents: the line begins at column 0.
   PageReader reader(BesDocument({Codes({246, 162, 246, 160, 254, 161})}));
-  reader.settings.indentCheck = "Y";
+  reader.settings.indentCheck = Answer::Yes;
   reader.keys.waitKeys = {keys::kEnter};
   reader.Read();
   EXPECT_EQ(reader.Stream(), CellText(0, 0, 1));
@@ -301,7 +301,7 @@ TEST_F(IndentQuestion, AnArgumentPastTheEndOfTheFileReadsAsZero) {
   std::string bytes = BesDocument({});
   bytes += Int16(4) + Codes({246});
   PageReader reader(bytes);
-  reader.settings.indentCheck = "Y";
+  reader.settings.indentCheck = Answer::Yes;
   reader.keys.waitKeys = {keys::kEnter};
   reader.Read();
   EXPECT_EQ(reader.questions, (std::vector<std::string>{" 0行目-160桁ｲﾝﾃﾞﾝﾄ=" + Words()}));

@@ -44,7 +44,7 @@ void ReadDocument(const std::string& bytes, DocumentFormat format) {
   settings.format = format;
   settings.deviceText = "COM1:9600,N,8,1";  // unbroken lines: the readers are what is tested
   settings.leftMargin = 3;
-  settings.indentCheck = "Y";
+  settings.indentCheck = Answer::Yes;
   ScreenModel screen(DisplayProfile::Vga480);
   ScriptedKeys keys;
   keys.repeatWhenEmpty = {keys::kRight, keys::kEnter, keys::kEnter};

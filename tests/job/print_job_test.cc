@@ -100,7 +100,7 @@ TEST_F(JobFixture, ThreePagesTwoCopies) {
 TEST_F(JobFixture, StartTwoEndThreeOfFivePages) {
   settings.startPage = 2;
   settings.endPage = 3;
-  settings.penCommand = "SP3;";
+  settings.pen = Pen::Large;
   EXPECT_EQ(Run(PagesOf("ABCDE")), ";IN;SP3;" + ExpectedStream(kSerial)
                                                     .Cell(0, 0, 3).Text("AF;").LineEnd()
                                                     .Cell(0, 0, 9).Text("AF;").LineEnd()
