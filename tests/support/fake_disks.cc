@@ -48,7 +48,7 @@ int FakeDisks::DriveStatus(int driveNumber) {
 
 std::string FakeDisks::DirectoryKey(const std::string& sjisDosDirectory) {
   std::string key = UpperCaseDosName(sjisDosDirectory);
-  if (key.empty() || key.back() != '\\') key += '\\';
+  if (!EndsWithBackslash(key)) key += '\\';
   return key;
 }
 

@@ -49,6 +49,16 @@ std::vector<std::string> SplitDosPath(std::string_view sjis) {
   return names;
 }
 
+bool EndsWithBackslash(std::string_view sjis) {
+  bool backslash = false;
+  for (std::size_t i = 0; i < sjis.size();) {
+    std::size_t length = CharacterLength(sjis, i);
+    backslash = length == 1 && sjis[i] == '\\';
+    i += length;
+  }
+  return backslash;
+}
+
 bool IsValidShortName(std::string_view sjis) {
   std::size_t base = 0;
   std::size_t extension = 0;

@@ -25,6 +25,9 @@ std::string UpperCaseDosName(std::string_view sjis);
 // Empty names (from doubled or trailing separators) are kept, so the caller decides.
 std::vector<std::string> SplitDosPath(std::string_view sjis);
 
+// True when the last character is "\" itself, not the second byte of a double-byte character.
+bool EndsWithBackslash(std::string_view sjis);
+
 // True for a name DOS could hold as it stands: 1-8 bytes, optionally a point and 1-3 bytes,
 // of upper-case letters, digits, ! # $ % & ' ( ) - @ ^ _ ` { } ~, half-width katakana and
 // whole double-byte characters.

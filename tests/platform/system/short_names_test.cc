@@ -83,6 +83,9 @@ TEST(DosNames, SplitAndUpperCaseLeaveDoubleByteCharactersWhole) {
   EXPECT_EQ(ShiftJisToUtf8(names[1]), "ソa");
   EXPECT_EQ(ShiftJisToUtf8(names[2]), "表");
   EXPECT_EQ(ShiftJisToUtf8(UpperCaseDosName(names[1])), "ソA");
+  EXPECT_FALSE(EndsWithBackslash(ToShiftJis("\\能")));
+  EXPECT_TRUE(EndsWithBackslash(ToShiftJis("\\能\\")));
+  EXPECT_FALSE(EndsWithBackslash(""));
   // 和 is 98 61: its second byte is the code of "a" and must not become "A".
   EXPECT_EQ(ShiftJisToUtf8(UpperCaseDosName(ToShiftJis("和a"))), "和A");
 }
