@@ -122,6 +122,15 @@ TEST(HostDisks, HostPathMapsShortNamesBackToHostEntries) {
   EXPECT_EQ(t.disks.HostPath("", host), 64);
 }
 
+TEST(HostDisks, ANameThatIsNotUtf8IsListedAndFoundByItsAlias) {
+  TempTree start{{"caf\xE9 menu.bes"}};
+  HostDisks disks(start.Root(), std::vector<std::string>{});
+  EXPECT_EQ(Listing(disks, "C:\\"), std::vector<std::string>{"CAF_ME~1.BES"});
+  std::string host;
+  ASSERT_EQ(disks.HostPath("CAF_ME~1.BES", host), 0);
+  EXPECT_EQ(host, start.Path("caf\xE9 menu.bes"));
+}
+
 TEST(HostDisks, EachDriveKeepsItsCurrentDirectory) {
   DisksOverTrees t;
   EXPECT_EQ(t.disks.ChangeDirectory(ToShiftJis("A:\\表\\能")), 0);
