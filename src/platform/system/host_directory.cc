@@ -33,8 +33,12 @@ int ReadHostDirectory(const std::string& hostDirectory, std::vector<HostEntry>& 
   DIR* folder = ::opendir(hostDirectory.c_str());
   if (folder == nullptr) return OpenFailure(errno);
   int folderFd = ::dirfd(folder);
-  errno = 0;
-  while (const dirent* entry = ::readdir(folder)) {
+  // readdir reports its own failure only through errno, which the stat of a dangling link
+  // below also sets: it is cleared before every call.
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(folder);
+    if (entry == nullptr) break;
     std::string name = entry->d_name;
     if (name.empty() || name[0] == '.') continue;
     bool directory = false;
