@@ -15,8 +15,8 @@ std::string DecodeOctalEscapes(std::string_view field) {
     if (field[i] == '\\' && i + 3 < field.size()) {
       std::string_view digits = field.substr(i + 1, 3);
       if (digits.find_first_not_of("01234567") == std::string_view::npos) {
-        decoded += static_cast<char>((digits[0] - '0') * 64 + (digits[1] - '0') * 8 +
-                                     (digits[2] - '0'));
+        decoded +=
+            static_cast<char>((digits[0] - '0') * 64 + (digits[1] - '0') * 8 + (digits[2] - '0'));
         i += 3;
         continue;
       }

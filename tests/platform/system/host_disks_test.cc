@@ -123,13 +123,12 @@ TEST(HostDisks, HostPathMapsShortNamesBackToHostEntries) {
 }
 
 TEST(HostDisks, LinksAreFollowedAndDanglingOnesLeftOut) {
-  TempTree start{{"docs/in.bes", "to-docs -> docs", "to-file.bes -> docs/in.bes",
-                  "nowhere.bes -> missing"}};
+  TempTree start{
+      {"docs/in.bes", "to-docs -> docs", "to-file.bes -> docs/in.bes", "nowhere.bes -> missing"}};
   HostDisks disks(start.Root(), std::vector<std::string>{});
   EXPECT_EQ(Listing(disks, "C:\\"),
             (std::vector<std::string>{"<DOCS>", "<TO-DOCS>", "TO-FILE.BES"}));
-  EXPECT_EQ(Listing(disks, "C:\\TO-DOCS\\"),
-            (std::vector<std::string>{"<.>", "<..>", "IN.BES"}));
+  EXPECT_EQ(Listing(disks, "C:\\TO-DOCS\\"), (std::vector<std::string>{"<.>", "<..>", "IN.BES"}));
 }
 
 TEST(HostDisks, ANameThatIsNotUtf8IsListedAndFoundByItsAlias) {
