@@ -2,6 +2,7 @@
 
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -63,6 +64,7 @@ std::vector<MountRecord> ParseMountInfo(std::string_view text) {
     } catch (const std::exception&) {
       continue;
     }
+    record.root = DecodeOctalEscapes(root);
     record.mountPoint = DecodeOctalEscapes(mountPoint);
     records.push_back(std::move(record));
   }
@@ -77,7 +79,10 @@ std::vector<std::string> RemovableMountPoints() {
   std::vector<std::string> roots;
   for (const MountRecord& record : ParseMountInfo(text.str())) {
     // Major 0 is a virtual file system (proc, tmpfs, overlay), never a medium.
-    if (record.major == 0 || !IsRemovableDevice(record.major, record.minor)) continue;
+    if (record.major == 0 || record.root != "/") continue;
+    struct stat info {};
+    if (::stat(record.mountPoint.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) continue;
+    if (!IsRemovableDevice(record.major, record.minor)) continue;
     bool seen = false;
     for (const std::string& root : roots) seen = seen || root == record.mountPoint;
     if (!seen) roots.push_back(record.mountPoint);

@@ -212,6 +212,7 @@ TEST(MachineMounts, ParsesMountInfoLines) {
       "broken line\n");
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[1].mountPoint, "/media/me/MY STICK");
+  EXPECT_EQ(records[1].root, "/");
   EXPECT_EQ(records[1].major, 8u);
   EXPECT_EQ(records[1].minor, 17u);
   EXPECT_EQ(records[2].major, 0u);
