@@ -150,9 +150,9 @@ until_done 60 completed stdin "$job" || fail "stdin: job $job did not complete"
 
 # A damaged document (a BES name, no BES marks): the job stops with the filter's ERROR lines in
 # the log, and nothing is embossed.
-{ head -c 1100 /dev/zero; } > docs/damaged.bes
+{ head -c 1100 /dev/zero; } > docs/damaged.bEs
 queue damaged "file:$work/out/damaged.plt"
-job=$(submit damaged docs/damaged.bes)
+job=$(submit damaged docs/damaged.bEs)
 until_done 60 filter_failed "$(job_number "$job")" || fail "damaged: job $job did not fail"
 completed damaged "$job" && fail "damaged: job $job counted as completed"
 grep -q "^E .*\[Job $(job_number "$job")\] 未対応の書式です。X(" log/error_log || fail "damaged: no ERROR line in the log"
