@@ -1,25 +1,37 @@
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/convert_job.hh"
 #include "app/convert_options.hh"
 #include "app/convert_run.hh"
 #include "app/text_output.hh"
 #include "platform/system/posix_files.hh"
 
+namespace {
+
+// The help and the version go to standard output like the stream: a failed write is a failure.
+int WriteToStandardOutput(std::string_view text) {
+  tenji::FdSink out(STDOUT_FILENO);
+  tenji::WriteOutcome outcome = out.Write(text);
+  if (outcome.error == 0) return 0;
+  tenji::WriteToStandardError("tenjiplot-convert: cannot write the output standard output: " +
+                              tenji::ErrorText(outcome.error) + "\n");
+  return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   std::vector<std::string> arguments(argv + 1, argv + argc);
   tenji::ParsedOptions parsed = tenji::ParseConvertOptions(arguments);
-  if (parsed.options.help) {
-    std::fputs(tenji::kConvertUsage, stdout);
-    return 0;
-  }
-  if (parsed.options.version) {
-    std::puts("tenjiplot-convert Ver.0.5");
-    return 0;
-  }
+  if (parsed.options.help) return WriteToStandardOutput(tenji::kConvertUsage);
+  if (parsed.options.version) return WriteToStandardOutput("tenjiplot-convert Ver.0.5\n");
   if (!parsed.error.empty()) {
     tenji::WriteToStandardError("tenjiplot-convert: " + parsed.error + "\n" +
                                 "Try 'tenjiplot-convert --help'.\n");

@@ -8,6 +8,7 @@ namespace tenji {
 const char* const kConvertUsage =
     "Usage: tenjiplot-convert [OPTIONS] DOCUMENT\n"
     "Converts a BES or BASE braille document to the HP-GL plotter stream of a braille printer.\n"
+    "DOCUMENT - is standard input; it, a pipe or a FIFO is read to its end first.\n"
     "\n"
     "  -o, --output FILE     write the plotter stream to FILE (default: standard output)\n"
     "  --device TEXT         device text whose line layout the stream takes (default \"LPT1:\"):\n"
