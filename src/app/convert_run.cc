@@ -8,8 +8,7 @@
 #include "app/error_messages.hh"
 #include "app/svg_pages.hh"
 #include "app/text_output.hh"
-#include "formats/base_reader.hh"
-#include "formats/bes_reader.hh"
+#include "formats/document_header.hh"
 #include "job/print_job.hh"
 #include "platform/system/output_directory.hh"
 #include "platform/system/posix_files.hh"
@@ -49,26 +48,14 @@ void ReportSvgFailure(const SvgWriteFailed& failure) {
 
 // The format check of the dialogue, said on standard error.
 bool HeaderIsValid(DocumentChannel& document, DocumentFormat format) {
-  std::string read;
-  std::string expected;
-  bool valid = false;
-  if (format == DocumentFormat::Bes) {
-    BesHeaderCheck check = CheckBesHeader(document);
-    valid = check.valid;
-    read = check.marksRead;
-    expected = "%BET400%53322";
-  } else {
-    BaseHeaderCheck check = CheckBaseHeader(document);
-    valid = check.valid;
-    read = check.markRead;
-    expected = "3222";
-  }
-  if (!valid) {
+  HeaderCheck check = CheckHeader(document, format);
+  if (!check.valid) {
     static const std::string kUnsupported = ToShiftJis("未対応の書式です。X(");
-    WriteToStandardError("tenjiplot-convert: " + ForTerminal(kUnsupported) + ShowBytes(read) +
-                         ") O(" + expected + ")\n");
+    WriteToStandardError("tenjiplot-convert: " + ForTerminal(kUnsupported) +
+                         ShowBytes(check.marksRead) + ") O(" +
+                         std::string(ExpectedMarks(format)) + ")\n");
   }
-  return valid;
+  return check.valid;
 }
 
 class ProgressLine {
