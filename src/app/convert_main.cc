@@ -6,10 +6,12 @@
 #include "app/convert_options.hh"
 #include "app/convert_run.hh"
 #include "app/text_output.hh"
+#include "platform/base/program_error.hh"
 #include "platform/system/posix_files.hh"
 
-int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
+namespace {
+
+int Convert(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   tenji::ParsedOptions parsed = tenji::ParseConvertOptions(arguments);
   if (parsed.options.help) {
@@ -33,4 +35,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   return tenji::RunConversion(parsed.options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  try {
+    return Convert(argc, argv);
+  } catch (const tenji::ProgramError& failure) {
+    // What the conversion did not answer itself still ends with a message, not an abort.
+    tenji::WriteToStandardError(std::string("tenjiplot-convert: ") + failure.what() + "\n");
+    return 1;
+  }
 }

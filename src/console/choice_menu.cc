@@ -66,18 +66,18 @@ std::string ChoiceMenu(Console& console, std::string_view list, std::string& val
       }
     } else {
       switch (key.code) {
-        case keycode::kEnter:
+        case keys::kEnter.code:
           choose = true;
           break;
-        case keycode::kEsc:
+        case keys::kEsc.code:
           screen.MoveCursor(row, column);
           screen.WriteBlanks(listWidth);
           screen.LineEnd();
           return {};
-        case keycode::kRight:
+        case keys::kRight.code:
           if (selection < count) ++selection;
           break;
-        case keycode::kLeft:
+        case keys::kLeft.code:
           if (selection > 1) --selection;
           break;
         default:
