@@ -1,7 +1,5 @@
 #include "app/convert_run.hh"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 
@@ -25,7 +23,7 @@ class ConverterOutput : public Devices {
  public:
   explicit ConverterOutput(std::string path) : path_(std::move(path)) {}
   Opened<ByteSink> OpenDevice(const std::string&) override {
-    if (path_.empty()) return {std::make_unique<FdSink>(STDOUT_FILENO), 0};
+    if (path_.empty()) return {StandardOutputSink(), 0};
     return OpenOutputFile(path_);
   }
 
@@ -60,7 +58,7 @@ bool HeaderIsValid(DocumentChannel& document, DocumentFormat format) {
 
 class ProgressLine {
  public:
-  ProgressLine() : shown_(::isatty(STDERR_FILENO) == 1) {}
+  ProgressLine() : shown_(StandardErrorIsTerminal()) {}
   ~ProgressLine() { Clear(); }
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
