@@ -45,7 +45,7 @@ void ReportSvgFailure(const SvgWriteFailed& failure) {
 }
 
 // The format check of the dialogue, said on standard error.
-bool HeaderIsValid(DocumentChannel& document, DocumentFormat format) {
+bool HeaderAccepted(DocumentChannel& document, DocumentFormat format) {
   HeaderCheck check = CheckHeader(document, format);
   if (!check.valid) {
     static const std::string kUnsupported = ToShiftJis("未対応の書式です。X(");
@@ -130,7 +130,7 @@ int RunConversion(const ConvertOptions& options) {
       Opened<ReadableFile> opened = files.OpenForReading(settings.DocumentPath());
       if (opened.error != 0) trap(ErrorReport{opened.error, false});
       DocumentChannel document(*opened.channel, trap);
-      if (!HeaderIsValid(document, settings.format)) return 1;
+      if (!HeaderAccepted(document, settings.format)) return 1;
     }
     if (pictures) {
       int error = MakeDirectoryIfMissing(options.svgDirectory);
