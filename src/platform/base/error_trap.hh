@@ -22,7 +22,7 @@ using ErrorTrap = std::function<void(const ErrorReport&)>;
 
 // Thrown by a trap that ends the job (the converter's trap, or Abort in the dialogue).
 struct JobAbandoned : ProgramError {
-  explicit JobAbandoned(const ErrorReport& abandoned)
+  explicit JobAbandoned(const ErrorReport& abandoned = {})
       : ProgramError("the job was abandoned after error " + std::to_string(abandoned.number)),
         report(abandoned) {}
   ErrorReport report;
