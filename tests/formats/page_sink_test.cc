@@ -34,7 +34,9 @@ struct RecordingSink final : PageSink {
   }
   void EndLine() override { events.push_back("end line"); }
   void SelectPen(Pen pen) override {
-    events.push_back(pen == Pen::Small ? "pen small" : pen == Pen::Large ? "pen large" : "pen standard");
+    events.push_back(pen == Pen::Small   ? "pen small"
+                     : pen == Pen::Large ? "pen large"
+                                         : "pen standard");
   }
   void DrawFigure(const Figure& figure, const std::vector<MaskRect>& masks,
                   std::size_t firstMask) override {
