@@ -7,8 +7,7 @@
 #include "app/error_messages.hh"
 #include "app/svg_pages.hh"
 #include "app/text_output.hh"
-#include "formats/base_reader.hh"
-#include "formats/bes_reader.hh"
+#include "formats/document_header.hh"
 #include "job/print_job.hh"
 #include "platform/screen/screen_model.hh"
 #include "platform/screen/scripted_keys.hh"
@@ -19,14 +18,9 @@ namespace tenji {
 namespace {
 
 // The format check of the dialogue.
-bool HeaderIsValid(DocumentChannel& document, DocumentFormat format, ConversionReport& report) {
-  if (format == DocumentFormat::Bes) {
-    BesHeaderCheck check = CheckBesHeader(document);
-    if (!check.valid) report.UnsupportedFormat(check.marksRead, "%BET400%53322");
-    return check.valid;
-  }
-  BaseHeaderCheck check = CheckBaseHeader(document);
-  if (!check.valid) report.UnsupportedFormat(check.markRead, "3222");
+bool HeaderAccepted(DocumentChannel& document, DocumentFormat format, ConversionReport& report) {
+  HeaderCheck check = CheckHeader(document, format);
+  if (!check.valid) report.UnsupportedFormat(check.marksRead, std::string(ExpectedMarks(format)));
   return check.valid;
 }
 
@@ -89,7 +83,7 @@ int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& outpu
       Opened<ReadableFile> opened = files.OpenForReading(settings.DocumentPath());
       if (opened.error != 0) trap(ErrorReport{opened.error, false});
       DocumentChannel document(*opened.channel, trap);
-      if (!HeaderIsValid(document, settings.format, report)) return 1;
+      if (!HeaderAccepted(document, settings.format, report)) return 1;
     }
     if (pictures) {
       int error = MakeDirectoryIfMissing(job.svgDirectory);

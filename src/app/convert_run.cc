@@ -1,13 +1,12 @@
 #include "app/convert_run.hh"
 
-#include <unistd.h>
-
 #include <string>
 
 #include "app/convert_job.hh"
 #include "app/text_output.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/system/posix_files.hh"
+#include "platform/system/standard_streams.hh"
 
 namespace tenji {
 namespace {
@@ -34,7 +33,7 @@ class ConverterOutput : public Devices {
   explicit ConverterOutput(std::string path) : path_(std::move(path)) {}
   Opened<ByteSink> OpenDevice(const std::string&) override {
     Opened<ByteSink> opened =
-        path_.empty() ? Opened<ByteSink>{std::make_unique<FdSink>(STDOUT_FILENO), 0} : OpenOutputFile(path_);
+        path_.empty() ? Opened<ByteSink>{StandardOutputSink(), 0} : OpenOutputFile(path_);
     if (opened.error != 0) {
       failed = true;
       return opened;

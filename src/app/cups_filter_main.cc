@@ -1,7 +1,6 @@
 // The print filter of the printing service: tenjiplot-cups job user title copies options [file]
 // turns a BES or BASE document into the plotter stream on standard output.
 
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "app/error_messages.hh"
 #include "app/error_messages_english.hh"
 #include "app/text_output.hh"
+#include "platform/system/standard_streams.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/system/error_numbers.hh"
 #include "platform/system/posix_files.hh"
@@ -56,13 +56,13 @@ class StandardOutput : public Devices {
    public:
     explicit Watched(bool& failed) : failed_(failed) {}
     WriteOutcome Write(std::string_view bytes) override {
-      WriteOutcome outcome = out_.Write(bytes);
+      WriteOutcome outcome = out_->Write(bytes);
       if (outcome.error != 0) failed_ = true;
       return outcome;
     }
 
    private:
-    FdSink out_{STDOUT_FILENO};
+    std::unique_ptr<ByteSink> out_ = StandardOutputSink();
     bool& failed_;
   };
 };
@@ -107,8 +107,7 @@ std::string ReadPrinterDescription() {
 int RunFilter(int argc, char** argv) {
   const volatile std::sig_atomic_t* cancelled = WatchTermination();
   if (argc == 2 && std::string(argv[1]) == "--version") {
-    FdSink out(STDOUT_FILENO);
-    return out.Write("tenjiplot-cups Ver.0.5\n").error == 0 ? 0 : 1;
+    return StandardOutputSink()->Write("tenjiplot-cups Ver.0.5\n").error == 0 ? 0 : 1;
   }
   if (argc < 6 || argc > 7) {
     WriteToStandardError(kUsage);

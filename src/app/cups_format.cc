@@ -1,16 +1,15 @@
 #include "app/cups_format.hh"
 
-#include "formats/base_reader.hh"
-#include "formats/bes_reader.hh"
+#include "formats/document_header.hh"
 
 namespace tenji {
 
 SniffedFormat SniffDocumentFormat(DocumentChannel& document) {
   SniffedFormat sniffed;
-  BesHeaderCheck bes = CheckBesHeader(document);
+  HeaderCheck bes = CheckBesHeader(document);
   sniffed.besMarks = bes.marksRead;
-  BaseHeaderCheck base = CheckBaseHeader(document);
-  sniffed.baseMark = base.markRead;
+  HeaderCheck base = CheckBaseHeader(document);
+  sniffed.baseMark = base.marksRead;
   if (bes.valid)
     sniffed.format = DocumentFormat::Bes;
   else if (base.valid)
