@@ -1,3 +1,4 @@
+#include "platform/base/parse_number.hh"
 #include "app/cups_options.hh"
 
 #include <cctype>
@@ -12,15 +13,6 @@ std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
-}
-
-bool ParseNumber(std::string_view text, int low, int high, int& value) {
-  int parsed = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
-  if (parsed < low || parsed > high) return false;
-  value = parsed;
-  return true;
 }
 
 // A value up to the next blank outside quotes and braces; quotes and escapes are taken off,
