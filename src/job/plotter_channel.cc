@@ -1,10 +1,8 @@
 #include "job/plotter_channel.hh"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
-#include "job/job_settings.hh"
 #include "platform/system/error_numbers.hh"
 
 namespace tenji {
@@ -12,51 +10,9 @@ namespace {
 
 constexpr std::size_t kFlushThreshold = 64 * 1024;
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
-bool AllDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
-// NAME:baud,parity,data,stop, the form of a serial line setting.
-bool HasSerialSettings(std::string_view text) {
-  std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos || colon == 0) return false;
-  std::string_view rest = text.substr(colon + 1);
-  std::string_view fields[4];
-  for (int i = 0; i < 4; ++i) {
-    std::size_t comma = rest.find(',');
-    if ((i < 3) != (comma != std::string_view::npos)) return false;
-    fields[i] = rest.substr(0, comma);
-    rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-  }
-  return AllDigits(fields[0]) && fields[1].size() == 1 &&
-         std::isalpha(static_cast<unsigned char>(fields[1][0])) && AllDigits(fields[2]) &&
-         !fields[3].empty() && std::isdigit(static_cast<unsigned char>(fields[3][0]));
-}
-
 }  // namespace
 
-DeviceKind ClassifyDevice(std::string_view deviceText) {
-  if (IsScreenDevice(deviceText)) return DeviceKind::Screen;
-  std::string upper = Upper(deviceText);
-  if (upper == "PRN" || upper == "PRN:") return DeviceKind::Parallel;
-  if (upper.size() >= 5 && upper.starts_with("LPT") && upper.back() == ':' &&
-      AllDigits(std::string_view(upper).substr(3, upper.size() - 4)))
-    return DeviceKind::Parallel;
-  if (upper.size() >= 5 && upper.starts_with("COM") &&
-      std::isdigit(static_cast<unsigned char>(upper[3])) && upper[4] == ':')
-    return DeviceKind::Serial;
-  if (HasSerialSettings(deviceText)) return DeviceKind::Serial;
-  return DeviceKind::File;
-}
+DeviceKind ClassifyDevice(std::string_view deviceText) { return ParseDeviceText(deviceText).kind; }
 
 LineLayout LayoutForDevice(std::string_view deviceText) {
   switch (ClassifyDevice(deviceText)) {

@@ -5,12 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/device_text.hh"
 #include "platform/base/error_trap.hh"
 #include "platform/base/io_interfaces.hh"
 
 namespace tenji {
-
-enum class DeviceKind { Parallel, Serial, Screen, File };
 
 // How the device named by a device text takes plotter text: its line end and, for the parallel
 // port, the line width after which a line end is forced.

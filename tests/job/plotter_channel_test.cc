@@ -37,7 +37,17 @@ TEST(ClassifyDevice, DeviceTextsNameTheirKindOfLine) {
       {"PRINTER", DeviceKind::File},
       {"OUT.PLT", DeviceKind::File},
       {"NAME:9600,N,8", DeviceKind::File},
-      {"NAME:9600,N,8,1,X", DeviceKind::File},
+      {"NAME:9600,N,8,1,X", DeviceKind::Serial},
+      {"MYPORT:9600,N,8,1,CS0", DeviceKind::Serial},
+      {"/dev/ttyUSB0:9600,N,7,2", DeviceKind::Serial},
+      {"COM4:", DeviceKind::Serial},
+      {"COM5:", DeviceKind::File},
+      {"COM1:9600,X,8,1", DeviceKind::Serial},  // a serial port whose settings fail to open
+      {"NAME:9600,X,8,1", DeviceKind::File},
+      {"NAME:9600,N,8,1,", DeviceKind::File},
+      {"A:9600,N,8,1", DeviceKind::File},  // a file on drive A:
+      {"LPT4:", DeviceKind::File},
+      {"PRN:", DeviceKind::Parallel},
       {"NAME:fast,N,8,1", DeviceKind::File},
       {":9600,N,8,1", DeviceKind::File},
       {"", DeviceKind::File},
@@ -55,6 +65,7 @@ TEST(LayoutForDevice, LineEndsAndWidthPerKind) {
       {"PRN", "\r\n", 80},
       {"COM1:9600,N,7,2", "\r", 0},
       {"MODEM:9600,N,8,1", "\r", 0},
+      {"MYPORT:9600,N,8,1,CS0", "\r", 0},
       {"scrn:", "\n", 0},
       {"out.plt", "\r\n", 0},
   };
