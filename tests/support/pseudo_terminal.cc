@@ -90,7 +90,10 @@ void LineReader::Run() {
       std::lock_guard<std::mutex> lock(mutex_);
       received_.append(chunk, static_cast<std::size_t>(n));
       readSincePaceStart += static_cast<std::size_t>(n);
-      total_ += static_cast<std::size_t>(n);
+      std::size_t before = total_.fetch_add(static_cast<std::size_t>(n));
+      std::size_t watched = watched_;
+      if (watched != 0 && before < watched && before + static_cast<std::size_t>(n) >= watched)
+        reachedAt_ = Clock::now();
       continue;
     }
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;

@@ -45,6 +45,9 @@ class LineReader {
 
   void SetPace(Pace pace);
   std::size_t BytesRead() const { return total_.load(); }
+  // Notes the moment at which `bytes` in all have been read; `ReachedAt` tells it afterwards.
+  void Watch(std::size_t bytes) { watched_ = bytes; }
+  std::chrono::steady_clock::time_point ReachedAt() const { return reachedAt_.load(); }
   // Waits for the end of the stream (at most `limit`) and returns all that was read.
   std::string Finish(std::chrono::seconds limit = std::chrono::seconds(30));
 
@@ -55,6 +58,8 @@ class LineReader {
   double bytesPerSecond_;
   std::atomic<Pace> pace_;
   std::atomic<std::size_t> total_{0};
+  std::atomic<std::size_t> watched_{0};
+  std::atomic<std::chrono::steady_clock::time_point> reachedAt_{};
   std::atomic<bool> ended_{false};
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
