@@ -111,6 +111,7 @@ void PlotterChannel::WriteLineEnd() { Write(layout_.lineEnd); }
 void PlotterChannel::AfterPacedPiece() {
   pieceEnds_.push_back({accepted_ + used_, column_});
   if (used_ <= waitAt_) return;
+  waited_ = true;
   try {
     OfferOnce();
   } catch (...) {
