@@ -4,6 +4,7 @@
 
 #include "app/convert_job.hh"
 #include "app/text_output.hh"
+#include "platform/system/host_devices.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/standard_streams.hh"
@@ -26,7 +27,7 @@ class WatchedSink : public ByteSink {
   bool& failed_;
 };
 
-// Whatever the device text, the stream goes to the output file or to standard output; the
+// Without --send, whatever the device text, the stream goes to the output file or to standard output; the
 // device text only decides the line layout.
 class ConverterOutput : public Devices {
  public:
@@ -119,7 +120,16 @@ int RunConversion(const ConvertOptions& options) {
   PosixFileSystem files(OtherDocuments::Spool);
   ConverterOutput output(options.output);
   ConverterReport report(output);
-  return RunConversionJob(job, files, output, report);
+  if (!options.send) return RunConversionJob(job, files, output, report);
+  // With --send the device text is opened as the dialogue opens it; the converter's screen is
+  // its standard output, and a file name is a path of this machine as it stands.
+  HostDevices devices(
+      [](const std::string& name, std::string& hostPath) {
+        hostPath = name;
+        return 0;
+      },
+      [] { return StandardOutputSink(); });
+  return RunConversionJob(job, files, devices, report);
 }
 
 }  // namespace tenji

@@ -137,7 +137,7 @@ FigureBlockOutcome ReadFigureBlock(PageReading& reading) {
       const std::optional<Pen> pen = PenOfCode(document.ReadInt16());
       const Figure figure = ReadFigure(document, kind);
       if (pen) sink.SelectPen(*pen);
-      sink.DrawFigure(figure, masks, firstMask);
+      if (sink.DrawFigure(figure, masks, firstMask)) return {true, false};
       sink.EndLine();
     }
     if (sink.AbortConfirmed()) return {true, false};

@@ -22,8 +22,9 @@ class PageSink {
   // Ends a line of the plotter text.
   virtual void EndLine() = 0;
   virtual void SelectPen(Pen pen) = 0;
-  // One figure, hidden where the masks from firstMask on cover it.
-  virtual void DrawFigure(const Figure& figure, const std::vector<MaskRect>& masks,
+  // One figure, hidden where the masks from firstMask on cover it. True when the operator
+  // confirmed an abort while it was drawn (a slow device polls the keys between its dots).
+  virtual bool DrawFigure(const Figure& figure, const std::vector<MaskRect>& masks,
                           std::size_t firstMask) = 0;
   // Called between two codes: true when the operator asked for an abort and confirmed it.
   virtual bool AbortConfirmed() = 0;

@@ -15,10 +15,11 @@ void JobPageSink::EndLine() { job_.plotter.WriteLineEnd(); }
 
 void JobPageSink::SelectPen(Pen pen) { job_.plotter.Write(PenCommand(pen)); }
 
-void JobPageSink::DrawFigure(const Figure& figure, const std::vector<MaskRect>& masks,
+bool JobPageSink::DrawFigure(const Figure& figure, const std::vector<MaskRect>& masks,
                              std::size_t firstMask) {
   FigureContext figures{job_, masks, firstMask};
   tenji::DrawFigure(figures, figure);
+  return figures.aborted;
 }
 
 bool JobPageSink::AbortConfirmed() { return AbortPoll(job_.console) == Answer::Yes; }

@@ -16,7 +16,7 @@ class JobPageSink final : public PageSink {
   void Cell(std::int16_t column, std::int16_t line, std::uint8_t cell) override;
   void EndLine() override;
   void SelectPen(Pen pen) override;
-  void DrawFigure(const Figure& figure, const std::vector<MaskRect>& masks,
+  bool DrawFigure(const Figure& figure, const std::vector<MaskRect>& masks,
                   std::size_t firstMask) override;
   bool AbortConfirmed() override;
   IndentSide AskIndent(std::int16_t line, std::int16_t indent) override;

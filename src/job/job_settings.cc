@@ -1,6 +1,6 @@
 #include "job/job_settings.hh"
 
-#include "platform/base/ascii_case.hh"
+#include "platform/base/device_text.hh"
 
 namespace tenji {
 
@@ -13,8 +13,6 @@ std::string_view PenCommand(Pen pen) {
   return "SP1;";
 }
 
-bool IsScreenDevice(std::string_view deviceText) {
-  return AsciiUpper(deviceText) == "SCRN:";
-}
+bool IsScreenDevice(std::string_view deviceText) { return IsScreenText(deviceText); }
 
 }  // namespace tenji

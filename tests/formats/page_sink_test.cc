@@ -38,7 +38,7 @@ struct RecordingSink final : PageSink {
                      : pen == Pen::Large ? "pen large"
                                          : "pen standard");
   }
-  void DrawFigure(const Figure& figure, const std::vector<MaskRect>& masks,
+  bool DrawFigure(const Figure& figure, const std::vector<MaskRect>& masks,
                   std::size_t firstMask) override {
     if (const auto* line = std::get_if<LineFigure>(&figure))
       events.push_back("line " + std::to_string(line->x1) + "," + std::to_string(line->y1) + "-" +
@@ -46,6 +46,7 @@ struct RecordingSink final : PageSink {
                        std::to_string(masks.size() - firstMask));
     else
       events.push_back("figure");
+    return false;
   }
   bool AbortConfirmed() override {
     ++polls;
