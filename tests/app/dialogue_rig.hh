@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,19 @@
 #include "support/memory_platform.hh"
 
 namespace tenji::testing {
+
+// Keys that can change the world while the operator looks at the screen: `onWait` runs before
+// each wait with its number, counted from 1.
+class RigKeys : public WatchingKeys {
+ public:
+  std::string WaitKey(const ScreenModel& screen) override {
+    ++waitNumber;
+    if (onWait) onWait(waitNumber);
+    return WatchingKeys::WaitKey(screen);
+  }
+  std::function<void(int)> onWait;
+  int waitNumber = 0;
+};
 
 // The whole dialogue over the in-memory platform: drives and files in memory, a captured
 // device, scripted keys. A script that runs out stops the dialogue (ScriptExhausted) where the
@@ -52,7 +66,7 @@ struct DialogueRig {
   std::string dateText;
   std::vector<std::string> commandLines;
   ScreenModel screen{DisplayProfile::Vga480};
-  WatchingKeys keys;
+  RigKeys keys;
   Console console;
   FakeDisks disks;
   MemoryFileSystem files;
