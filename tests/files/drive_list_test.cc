@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system/host_disks.hh"
 #include "support/fake_disks.hh"
+#include "support/temp_tree.hh"
 
 namespace tenji {
 namespace {
@@ -47,6 +49,20 @@ TEST(RemovableTest, AnswersTheLowByteOfTheStatus) {
   EXPECT_EQ(RemovableTest(disks, 4), 0x34);
   EXPECT_EQ(RemovableTest(disks, 2), 15);
   EXPECT_EQ(RemovableTest(disks, 27), 15);
+}
+
+TEST(DriveList, OverHostFoldersSeesMediaMountedSinceTheLastList) {
+  testing::TempTree folders{{"start/", "stick/", "card/"}};
+  std::vector<std::string> mounted = {folders.Path("stick")};
+  HostDisks disks(folders.Path("start"), [&mounted] { return mounted; });
+  std::int16_t defaultDrive = 0;
+  EXPECT_EQ(DriveList(disks, defaultDrive), "A: C:");
+  EXPECT_EQ(defaultDrive, 1);
+  mounted.push_back(folders.Path("card"));
+  EXPECT_EQ(DriveList(disks, defaultDrive), "A: B: C:");
+  mounted.clear();
+  EXPECT_EQ(DriveList(disks, defaultDrive), "C:");
+  EXPECT_EQ(defaultDrive, 0);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ struct DiskEntry {
 // Drives and directories in DOS form over the host's directories: drive C: is the directory
 // the program was started in, removable media mounted on this machine are further drives.
 // DOS paths are Shift-JIS texts such as "A:\DOCS\STORY.BES"; entry names are the 8.3 names the
-// listing gave them. Results are 0 or an error number of the message table.
+// listing gave them. Results are 0 or an error number of the message table: 68 for a drive that
+// does not exist, 71 for removable media that are no longer there, 76 for a directory that does
+// not exist, 75 for one that may not be read.
 class DiskServices {
  public:
   virtual ~DiskServices() = default;

@@ -12,17 +12,33 @@
 
 namespace tenji {
 
+namespace {
+
+int OpenFailure(int error) {
+  if (error == ENOENT || error == ENOTDIR) return kErrorPathNotFound;
+  return ErrorNumberForErrno(error, Access::Reading);
+}
+
+}  // namespace
+
+int CheckHostDirectory(const std::string& hostDirectory) {
+  DIR* folder = ::opendir(hostDirectory.c_str());
+  if (folder == nullptr) return OpenFailure(errno);
+  ::closedir(folder);
+  return 0;
+}
+
 int ReadHostDirectory(const std::string& hostDirectory, std::vector<HostEntry>& entries) {
   entries.clear();
   DIR* folder = ::opendir(hostDirectory.c_str());
-  if (folder == nullptr) {
-    int error = errno;
-    if (error == ENOENT || error == ENOTDIR) return kErrorPathNotFound;
-    return ErrorNumberForErrno(error, Access::Reading);
-  }
+  if (folder == nullptr) return OpenFailure(errno);
   int folderFd = ::dirfd(folder);
-  errno = 0;
-  while (const dirent* entry = ::readdir(folder)) {
+  // readdir reports its own failure only through errno, which the stat of a dangling link
+  // below also sets: it is cleared before every call.
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(folder);
+    if (entry == nullptr) break;
     std::string name = entry->d_name;
     if (name.empty() || name[0] == '.') continue;
     bool directory = false;

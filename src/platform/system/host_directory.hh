@@ -19,4 +19,7 @@ struct HostEntry {
 // path not found (76).
 int ReadHostDirectory(const std::string& hostDirectory, std::vector<HostEntry>& entries);
 
+// Whether a host folder can be listed, without reading it: 0 or an error number as above.
+int CheckHostDirectory(const std::string& hostDirectory);
+
 }  // namespace tenji

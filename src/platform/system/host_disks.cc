@@ -190,8 +190,7 @@ int HostDisks::ChangeDirectory(const std::string& dosPath) {
   if (error != 0) return error;
   if (!IsDirectory(resolved.hostPath)) return kErrorPathNotFound;
   if (DirectoryTextLength(resolved.dosNames) > kMaxDirectoryText) return kErrorPathNotFound;
-  std::vector<HostEntry> entries;
-  error = ReadHostDirectory(resolved.hostPath, entries);
+  error = CheckHostDirectory(resolved.hostPath);
   if (error != 0) return error;
   drives_[resolved.driveNumber].current = std::move(resolved.dosNames);
   return 0;

@@ -46,8 +46,7 @@ class ShiftJisEncoder {
   std::string ConvertLeniently(std::string_view utf8) {
     std::string result, piece;
     for (std::size_t i = 0; i < utf8.size();) {
-      std::size_t length = Utf8Length(static_cast<unsigned char>(utf8[i]));
-      if (i + length > utf8.size()) length = 1;
+      std::size_t length = Utf8Length(utf8.substr(i));
       if (Convert(utf8.substr(i, length), piece)) {
         result += piece;
       } else {
@@ -60,18 +59,22 @@ class ShiftJisEncoder {
 
  private:
   bool Usable() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-  static std::size_t Utf8Length(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
+  // The bytes of the UTF-8 character at the start of `text`; a byte that starts no well-formed
+  // sequence (a Latin-1 name, say) stands alone, so the characters after it are kept.
+  static std::size_t Utf8Length(std::string_view text) {
+    auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length > text.size()) return 1;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) return 1;
+    return length;
   }
   iconv_t cd_;
 };
 
 bool IsAliasCharacter(std::string_view character) {
   if (character.size() == 2) return true;
-  return IsValidShortName(character) || character == "~";
+  return IsValidShortName(character);
 }
 
 // The characters of one part of a name as an alias may hold them: letters upper-cased, blanks

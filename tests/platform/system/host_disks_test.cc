@@ -122,6 +122,25 @@ TEST(HostDisks, HostPathMapsShortNamesBackToHostEntries) {
   EXPECT_EQ(t.disks.HostPath("", host), 64);
 }
 
+TEST(HostDisks, LinksAreFollowedAndDanglingOnesLeftOut) {
+  TempTree start{{"docs/in.bes", "to-docs -> docs", "to-file.bes -> docs/in.bes",
+                  "nowhere.bes -> missing"}};
+  HostDisks disks(start.Root(), std::vector<std::string>{});
+  EXPECT_EQ(Listing(disks, "C:\\"),
+            (std::vector<std::string>{"<DOCS>", "<TO-DOCS>", "TO-FILE.BES"}));
+  EXPECT_EQ(Listing(disks, "C:\\TO-DOCS\\"),
+            (std::vector<std::string>{"<.>", "<..>", "IN.BES"}));
+}
+
+TEST(HostDisks, ANameThatIsNotUtf8IsListedAndFoundByItsAlias) {
+  TempTree start{{"caf\xE9 menu.bes"}};
+  HostDisks disks(start.Root(), std::vector<std::string>{});
+  EXPECT_EQ(Listing(disks, "C:\\"), std::vector<std::string>{"CAF_ME~1.BES"});
+  std::string host;
+  ASSERT_EQ(disks.HostPath("CAF_ME~1.BES", host), 0);
+  EXPECT_EQ(host, start.Path("caf\xE9 menu.bes"));
+}
+
 TEST(HostDisks, EachDriveKeepsItsCurrentDirectory) {
   DisksOverTrees t;
   EXPECT_EQ(t.disks.ChangeDirectory(ToShiftJis("A:\\表\\能")), 0);

@@ -42,8 +42,9 @@ TEST(ShortNames, ANameThatFoldsOntoAnotherGetsAnAlias) {
 }
 
 TEST(ShortNames, CharactersWithoutShiftJisFormAndForbiddenOnesBecomeUnderscores) {
-  EXPECT_EQ(Shown({"émoji😀.bes", "a+b=c.bes", "[x].bes", "  .bes"}),
-            (std::vector<std::string>{"_MOJI_~1.BES", "A_B_C~1.BES", "_X_~1.BES", "_~1.BES"}));
+  EXPECT_EQ(Shown({"émoji😀.bes", "a+b=c.bes", "[x].bes", "  .bes", "caf\xE9.bes"}),
+            (std::vector<std::string>{"_MOJI_~1.BES", "A_B_C~1.BES", "_X_~1.BES", "_~1.BES",
+                                      "CAF_~1.BES"}));
 }
 
 TEST(ShortNames, ManyNamesOnOneStemShortenTheBaseForLongerNumbers) {
