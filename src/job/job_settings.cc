@@ -1,6 +1,6 @@
 #include "job/job_settings.hh"
 
-#include <cctype>
+#include "platform/base/device_text.hh"
 
 namespace tenji {
 
@@ -18,12 +18,6 @@ std::string_view PenCommand(Pen pen) {
   return "SP1;";
 }
 
-bool IsScreenDevice(std::string_view deviceText) {
-  static constexpr std::string_view kScreen = "SCRN:";
-  if (deviceText.size() != kScreen.size()) return false;
-  for (std::size_t i = 0; i < kScreen.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(deviceText[i])) != kScreen[i]) return false;
-  return true;
-}
+bool IsScreenDevice(std::string_view deviceText) { return IsScreenText(deviceText); }
 
 }  // namespace tenji

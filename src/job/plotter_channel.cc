@@ -1,62 +1,23 @@
 #include "job/plotter_channel.hh"
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
 
-#include "job/job_settings.hh"
 #include "platform/system/error_numbers.hh"
 
 namespace tenji {
 namespace {
 
-constexpr std::size_t kFlushThreshold = 64 * 1024;
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
-bool AllDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
-// NAME:baud,parity,data,stop, the form of a serial line setting.
-bool HasSerialSettings(std::string_view text) {
-  std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos || colon == 0) return false;
-  std::string_view rest = text.substr(colon + 1);
-  std::string_view fields[4];
-  for (int i = 0; i < 4; ++i) {
-    std::size_t comma = rest.find(',');
-    if ((i < 3) != (comma != std::string_view::npos)) return false;
-    fields[i] = rest.substr(0, comma);
-    rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-  }
-  return AllDigits(fields[0]) && fields[1].size() == 1 &&
-         std::isalpha(static_cast<unsigned char>(fields[1][0])) && AllDigits(fields[2]) &&
-         !fields[3].empty() && std::isdigit(static_cast<unsigned char>(fields[3][0]));
-}
+// Waiting bytes beyond the bound that a stalled device lets through before the next wait, so a
+// cell's few dot commands between two key polls cost at most about one slice of waiting.
+constexpr std::size_t kPacedSlack = 256;
+// A printer port is kept to about a second of its line, never less than this.
+constexpr std::size_t kSmallestPaceBound = 256;
+// Slices offered to an abandoned job's printer port to complete a command it took in part.
+constexpr int kSettleSlices = 6;
 
 }  // namespace
 
-DeviceKind ClassifyDevice(std::string_view deviceText) {
-  if (IsScreenDevice(deviceText)) return DeviceKind::Screen;
-  std::string upper = Upper(deviceText);
-  if (upper == "PRN" || upper == "PRN:") return DeviceKind::Parallel;
-  if (upper.size() >= 5 && upper.starts_with("LPT") && upper.back() == ':' &&
-      AllDigits(std::string_view(upper).substr(3, upper.size() - 4)))
-    return DeviceKind::Parallel;
-  if (upper.size() >= 5 && upper.starts_with("COM") &&
-      std::isdigit(static_cast<unsigned char>(upper[3])) && upper[4] == ':')
-    return DeviceKind::Serial;
-  if (HasSerialSettings(deviceText)) return DeviceKind::Serial;
-  return DeviceKind::File;
-}
+DeviceKind ClassifyDevice(std::string_view deviceText) { return ParseDeviceText(deviceText).kind; }
 
 LineLayout LayoutForDevice(std::string_view deviceText) {
   switch (ClassifyDevice(deviceText)) {
@@ -69,7 +30,15 @@ LineLayout LayoutForDevice(std::string_view deviceText) {
 }
 
 PlotterChannel::PlotterChannel(ByteSink& sink, LineLayout layout, const ErrorTrap& trap)
-    : sink_(sink), layout_(std::move(layout)), trap_(trap), buffer_(kFlushThreshold + 256) {}
+    : sink_(sink), layout_(std::move(layout)), trap_(trap) {
+  if (std::size_t rate = sink_.PacedBytesPerSecond(); rate != 0) {
+    paceBound_ = std::max(rate, kSmallestPaceBound);
+    waitAt_ = paceBound_;
+    buffer_.resize(paceBound_ + kPacedSlack + 512);
+  } else {
+    buffer_.resize(kFlushThreshold + 256);
+  }
+}
 
 PlotterChannel::~PlotterChannel() = default;
 
@@ -112,7 +81,7 @@ void PlotterChannel::Append(std::string_view text) {
 
 void PlotterChannel::Write(std::string_view text) {
   Append(text);
-  if (unbuffered_ || used_ >= kFlushThreshold) Flush();
+  AfterPiece();
 }
 
 void PlotterChannel::WriteCommand(std::string_view command) {
@@ -134,34 +103,97 @@ void PlotterChannel::WriteCommand(std::string_view command) {
       if (command.empty()) break;
     }
   }
-  if (unbuffered_ || used_ >= kFlushThreshold) Flush();
+  AfterPiece();
 }
 
 void PlotterChannel::WriteLineEnd() { Write(layout_.lineEnd); }
 
+void PlotterChannel::AfterPacedPiece() {
+  pieceEnds_.push_back({accepted_ + used_, column_});
+  if (used_ <= waitAt_) return;
+  try {
+    OfferOnce();
+  } catch (...) {
+    Forget();
+    throw;
+  }
+  // A device that did not catch up within the slice gets another slice only after a little
+  // more has been written, so the caller polls the keyboard between two waits.
+  waitAt_ = used_ > paceBound_ ? used_ + kPacedSlack : paceBound_;
+}
+
+void PlotterChannel::Consume(std::size_t count) {
+  std::memmove(buffer_.data(), buffer_.data() + count, used_ - count);
+  used_ -= count;
+  accepted_ += count;
+  while (!pieceEnds_.empty() && pieceEnds_.front().end <= accepted_) {
+    settledEnd_ = pieceEnds_.front().end;
+    settledColumn_ = pieceEnds_.front().column;
+    pieceEnds_.pop_front();
+  }
+}
+
+void PlotterChannel::OfferOnce() {
+  RetryUntilDone(trap_, [&] {
+    if (used_ == 0) return 0;  // the device took it all before it failed
+    WriteOutcome outcome = sink_.Write(std::string_view(buffer_.data(), used_));
+    // Retry must send only what the device did not take, or a dot command would be embossed
+    // twice.
+    std::size_t accepted = std::min(outcome.accepted, used_);
+    Consume(accepted);
+    // A sink that takes writes whole and takes nothing, reporting nothing, would be asked for
+    // ever; a printer port that took nothing within its slice is only slow.
+    if (outcome.error == 0 && accepted == 0 && paceBound_ == 0) return kErrorDeviceFault;
+    return outcome.error;
+  });
+}
+
+void PlotterChannel::Forget() {
+  // The operator gave this write up: closing the channel must not try it again behind their
+  // back. What the device took stays written.
+  used_ = 0;
+  pieceEnds_.clear();
+  settledEnd_ = accepted_;
+  waitAt_ = paceBound_;
+}
+
 void PlotterChannel::Flush() {
   if (used_ == 0) return;
   try {
-    while (used_ > 0) {
-      RetryUntilDone(trap_, [&] {
-        if (used_ == 0) return 0;  // the device took it all before it failed
-        WriteOutcome outcome = sink_.Write(std::string_view(buffer_.data(), used_));
-        // Retry must send only what the device did not take, or a dot command would be
-        // embossed twice.
-        std::size_t accepted = std::min(outcome.accepted, used_);
-        std::memmove(buffer_.data(), buffer_.data() + accepted, used_ - accepted);
-        used_ -= accepted;
-        // A device that takes nothing and reports nothing would be asked for ever.
-        if (outcome.error == 0 && accepted == 0) return kErrorDeviceFault;
-        return outcome.error;
-      });
-    }
+    while (used_ > 0) OfferOnce();
   } catch (...) {
-    // The operator gave this write up: closing the channel must not try it again behind
-    // their back. What the device took stays written.
-    used_ = 0;
+    Forget();
     throw;
   }
+}
+
+void PlotterChannel::DropUnsent() {
+  if (paceBound_ == 0 || used_ == 0) return;
+  waitAt_ = paceBound_;
+  if (accepted_ > settledEnd_ && !pieceEnds_.empty()) {
+    const PieceEnd piece = pieceEnds_.front();
+    used_ = static_cast<std::size_t>(piece.end - accepted_);
+    pieceEnds_.erase(pieceEnds_.begin() + 1, pieceEnds_.end());
+    column_ = piece.column;
+    return;
+  }
+  used_ = 0;
+  pieceEnds_.clear();
+  column_ = settledColumn_;
+}
+
+void PlotterChannel::Settle() {
+  if (paceBound_ == 0) {
+    Flush();
+    return;
+  }
+  DropUnsent();
+  for (int slice = 0; slice < kSettleSlices && used_ > 0; ++slice) {
+    WriteOutcome outcome = sink_.Write(std::string_view(buffer_.data(), used_));
+    Consume(std::min(outcome.accepted, used_));
+    if (outcome.error != 0) break;
+  }
+  Forget();
 }
 
 }  // namespace tenji

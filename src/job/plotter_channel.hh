@@ -1,16 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/base/device_text.hh"
 #include "platform/base/error_trap.hh"
 #include "platform/base/io_interfaces.hh"
 
 namespace tenji {
-
-enum class DeviceKind { Parallel, Serial, Screen, File };
 
 // How the device named by a device text takes plotter text: its line end and, for the parallel
 // port, the line width after which a line end is forced.
@@ -24,8 +25,13 @@ LineLayout LayoutForDevice(std::string_view deviceText);
 
 // The output device as the job writes to it: text pieces one after another, line ends where
 // the job asks for them, and the forced breaks of the line width. The count of the line width
-// runs across the whole job. Output is buffered; a failed write goes to the error trap, and
-// Retry sends what the device has not yet accepted, so nothing is lost or sent twice.
+// runs across the whole job. A failed write goes to the error trap, and Retry sends what the
+// device has not yet accepted, so nothing is lost or sent twice.
+//
+// For a file or a pipe the output is gathered in large buffers. A printer port (a sink with a
+// pace) is kept to about one second of its line: once more is waiting, each piece written
+// waits for the device for at most one slice of the sink's own, so that the caller gets control
+// back often enough to poll the keyboard while a slow embosser works.
 class PlotterChannel {
  public:
   PlotterChannel(ByteSink& sink, LineLayout layout, const ErrorTrap& trap);
@@ -38,12 +44,30 @@ class PlotterChannel {
   // at each character. It is written once per dot.
   void WriteCommand(std::string_view command);
   void WriteLineEnd();
-  // Hands everything written so far to the device.
+  // Hands everything written so far to the device, waiting for it as long as it takes.
   void Flush();
   // Every write goes to the device at once (the screen, which shows text as it comes).
   void SetUnbuffered() { unbuffered_ = true; }
 
+  // The job was aborted: what a printer port has not been handed yet is dropped, except the
+  // rest of a piece it took in part, so the printer never sees half a command. A file has been
+  // handed everything already, and keeps it.
+  void DropUnsent();
+  // The job ended early by a failure the operator gave up on: a printer port is offered the
+  // rest of a piece it took in part for a few seconds, without reporting a failure again; the
+  // rest of what is waiting is dropped. Other sinks are flushed.
+  void Settle();
+
+  // Bytes written and not yet taken by the device.
+  std::size_t Pending() const { return used_; }
+
  private:
+  // The end of one piece in the whole stream, and the line width count after it.
+  struct PieceEnd {
+    std::uint64_t end;
+    int column;
+  };
+
   void Append(std::string_view text);
   void Put(const char* bytes, std::size_t count) {
     if (used_ + count > buffer_.size()) Grow(count);
@@ -51,6 +75,19 @@ class PlotterChannel {
     used_ += count;
   }
   void Grow(std::size_t count);
+  void AfterPiece() {
+    if (paceBound_ != 0)
+      AfterPacedPiece();
+    else if (unbuffered_ || used_ >= kFlushThreshold)
+      Flush();
+  }
+  void AfterPacedPiece();
+  // One write to the device through the trap; a printer port may take only part.
+  void OfferOnce();
+  void Consume(std::size_t count);
+  void Forget();
+
+  static constexpr std::size_t kFlushThreshold = 64 * 1024;
 
   ByteSink& sink_;
   LineLayout layout_;
@@ -59,6 +96,14 @@ class PlotterChannel {
   std::size_t used_ = 0;
   int column_ = 0;
   bool unbuffered_ = false;
+
+  // Printer ports only.
+  std::size_t paceBound_ = 0;  // 0: the sink takes writes whole
+  std::size_t waitAt_ = 0;
+  std::uint64_t accepted_ = 0;  // bytes the device took since the channel was opened
+  std::deque<PieceEnd> pieceEnds_;  // of the pieces still waiting, in part or whole
+  std::uint64_t settledEnd_ = 0;    // the end of the last piece taken whole
+  int settledColumn_ = 0;
 };
 
 }  // namespace tenji

@@ -91,6 +91,9 @@ void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChanne
       PageResult result = ReadPage(job, settings.format, position, printIt);
       position = result.nextPosition;
       if (printIt) {
+        // An aborted page ends after what the device has already been handed, not after the
+        // minute a slow embosser would still need for the rest of it.
+        if (result.aborted) job.plotter.DropUnsent();
         job.plotter.Write("AF;");
         job.plotter.WriteLineEnd();
         job.plotter.Flush();
@@ -106,7 +109,7 @@ void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChanne
 void CloseChannels(JobChannels& channels) {
   if (channels.plotter) {
     try {
-      channels.plotter->Flush();
+      channels.plotter->Settle();
     } catch (...) {
       // The job was abandoned and the device still fails: what it took stays written.
     }

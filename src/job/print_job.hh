@@ -39,7 +39,8 @@ struct JobChannels {
 // initialisation before the start page and the page advance after every embossed page.
 void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChannels& channels);
 
-// Sends what is still buffered for the device and closes both channels.
+// Sends what is still buffered for the device and closes both channels. After a job that a
+// failure ended, a printer port gets only the rest of a command it took in part.
 void CloseChannels(JobChannels& channels);
 
 }  // namespace tenji

@@ -37,7 +37,17 @@ TEST(ClassifyDevice, DeviceTextsNameTheirKindOfLine) {
       {"PRINTER", DeviceKind::File},
       {"OUT.PLT", DeviceKind::File},
       {"NAME:9600,N,8", DeviceKind::File},
-      {"NAME:9600,N,8,1,X", DeviceKind::File},
+      {"NAME:9600,N,8,1,X", DeviceKind::Serial},
+      {"MYPORT:9600,N,8,1,CS0", DeviceKind::Serial},
+      {"/dev/ttyUSB0:9600,N,7,2", DeviceKind::Serial},
+      {"COM4:", DeviceKind::Serial},
+      {"COM5:", DeviceKind::File},
+      {"COM1:9600,X,8,1", DeviceKind::Serial},  // a serial port whose settings fail to open
+      {"NAME:9600,X,8,1", DeviceKind::File},
+      {"NAME:9600,N,8,1,", DeviceKind::File},
+      {"A:9600,N,8,1", DeviceKind::File},  // a file on drive A:
+      {"LPT4:", DeviceKind::File},
+      {"PRN:", DeviceKind::Parallel},
       {"NAME:fast,N,8,1", DeviceKind::File},
       {":9600,N,8,1", DeviceKind::File},
       {"", DeviceKind::File},
@@ -55,6 +65,7 @@ TEST(LayoutForDevice, LineEndsAndWidthPerKind) {
       {"PRN", "\r\n", 80},
       {"COM1:9600,N,7,2", "\r", 0},
       {"MODEM:9600,N,8,1", "\r", 0},
+      {"MYPORT:9600,N,8,1,CS0", "\r", 0},
       {"scrn:", "\n", 0},
       {"out.plt", "\r\n", 0},
   };
@@ -201,6 +212,183 @@ TEST_F(ChannelFixture, AnAbandonedWriteIsNotSentAgainWhenTheChannelIsFlushedLate
   channel.Write("AF;");
   channel.Flush();
   EXPECT_EQ(sink.received, ";INAF;");
+}
+
+}  // namespace
+}  // namespace tenji
+
+namespace tenji {
+namespace {
+
+using testing::RecordingTrap;
+
+// A printer port in memory: each write takes at most `perWrite` bytes (what the port took
+// within one slice), or follows `script` while it lasts: entries of {taken, error}.
+class SlowSink : public ByteSink {
+ public:
+  explicit SlowSink(std::size_t perWrite, std::size_t rate = 960) : perWrite_(perWrite), rate_(rate) {}
+  WriteOutcome Write(std::string_view bytes) override {
+    ++writes;
+    largestOffer = std::max(largestOffer, bytes.size());
+    std::size_t taken = std::min(perWrite_, bytes.size());
+    int error = 0;
+    if (!script.empty()) {
+      taken = std::min(script.front().accepted, bytes.size());
+      error = script.front().error;
+      script.pop_front();
+    }
+    received.append(bytes.substr(0, taken));
+    return {taken, error};
+  }
+  std::size_t PacedBytesPerSecond() const override { return rate_; }
+
+  std::string received;
+  std::deque<testing::SinkFailure> script;
+  int writes = 0;
+  std::size_t largestOffer = 0;
+
+ private:
+  std::size_t perWrite_;
+  std::size_t rate_;
+};
+
+std::string DotCommand(int i) { return "PA" + std::to_string(1000 + i) + ",6826;PD;PU;"; }
+
+struct SlowChannelFixture : ::testing::Test {
+  RecordingTrap recorder;
+  ErrorTrap trap = recorder.Trap();
+};
+
+TEST_F(SlowChannelFixture, APrinterPortIsKeptToAboutOneSecondOfItsLine) {
+  SlowSink sink(100);
+  PlotterChannel channel(sink, LayoutForDevice("COM1:9600,N,8,1"), trap);
+  std::string all;
+  std::size_t mostPending = 0;
+  for (int i = 0; i < 2000; ++i) {
+    channel.WriteCommand(DotCommand(i));
+    all += DotCommand(i);
+    mostPending = std::max(mostPending, channel.Pending());
+  }
+  // A device that takes less than is written: the waiting bytes stay near the bound and never
+  // run away with the stream, and every write waits at most once.
+  EXPECT_LE(mostPending, 960u + 256u + 17u);
+  EXPECT_GE(mostPending, 960u);
+  EXPECT_LE(sink.writes, 2000);
+  channel.Flush();
+  EXPECT_EQ(sink.received, all);
+  EXPECT_TRUE(recorder.reports.empty()) << "a slice that took little is no failure";
+}
+
+TEST_F(SlowChannelFixture, ASliceThatTookNothingIsNoFaultAndTheWaitsComeBetweenPieces) {
+  SlowSink sink(1000);
+  // Three slices take nothing (the printer is busy), then it takes what it is offered.
+  sink.script = {{0, 0}, {0, 0}, {0, 0}};
+  PlotterChannel channel(sink, LayoutForDevice("COM1:9600,N,8,1"), trap);
+  std::string all;
+  int writesBefore = 0;
+  int piecesWithTwoWaits = 0;
+  for (int i = 0; i < 200; ++i) {
+    writesBefore = sink.writes;
+    channel.WriteCommand(DotCommand(i));
+    all += DotCommand(i);
+    if (sink.writes - writesBefore > 1) ++piecesWithTwoWaits;
+  }
+  channel.Flush();
+  EXPECT_EQ(sink.received, all);
+  EXPECT_TRUE(recorder.reports.empty());
+  // While the printer took nothing, pieces went on being written between the slices, so the
+  // caller could look at the keyboard between two waits.
+  EXPECT_EQ(piecesWithTwoWaits, 0);
+}
+
+TEST_F(SlowChannelFixture, ATimeOutGoesToTheTrapAndRetryDeliversTheUndisturbedStream) {
+  SlowSink sink(400);
+  sink.script = {{300, 0}, {5, 24}, {0, 24}};
+  recorder.retries = 2;
+  PlotterChannel channel(sink, LayoutForDevice("COM1:9600,N,8,1"), trap);
+  std::string all;
+  for (int i = 0; i < 300; ++i) {
+    channel.WriteCommand(DotCommand(i));
+    all += DotCommand(i);
+    if (i % 32 == 31) {
+      channel.WriteLineEnd();
+      all += "\r";
+    }
+  }
+  channel.Flush();
+  EXPECT_EQ(sink.received, all);
+  ASSERT_EQ(recorder.reports.size(), 2u);
+  EXPECT_EQ(recorder.reports[0].number, 24);
+}
+
+TEST_F(SlowChannelFixture, DroppingWhatWasNotHandedOverCompletesTheCommandTakenInPart) {
+  SlowSink sink(0);
+  PlotterChannel channel(sink, LayoutForDevice("COM1:9600,N,8,1"), trap);
+  // The printer takes the first command and 5 bytes of the second, then nothing for a while.
+  const std::size_t dot = DotCommand(0).size();
+  sink.script = {{dot + 5, 0}};
+  for (int i = 0; i < 70; ++i) channel.WriteCommand(DotCommand(i));
+  ASSERT_EQ(sink.received, DotCommand(0) + DotCommand(1).substr(0, 5));
+  channel.DropUnsent();
+  sink.script = {{1000, 0}};
+  channel.Write("AF;");
+  channel.WriteLineEnd();
+  channel.Flush();
+  EXPECT_EQ(sink.received, DotCommand(0) + DotCommand(1) + "AF;\r");
+
+  // Taken up to a command's end exactly: nothing of the next one is sent.
+  SlowSink exact(0);
+  PlotterChannel second(exact, LayoutForDevice("COM1:9600,N,8,1"), trap);
+  exact.script = {{2 * dot, 0}};
+  for (int i = 0; i < 70; ++i) second.WriteCommand(DotCommand(i));
+  second.DropUnsent();
+  exact.script = {{1000, 0}};
+  second.Write("AF;");
+  second.Flush();
+  EXPECT_EQ(exact.received, DotCommand(0) + DotCommand(1) + "AF;");
+}
+
+TEST_F(SlowChannelFixture, AfterADropTheLineWidthCountsFromWhatWasSent) {
+  SlowSink sink(0, 2048);
+  PlotterChannel channel(sink, LayoutForDevice("LPT1:"), trap);
+  // Four commands (72 columns) and 3 bytes of the fifth reach the port, which then stalls.
+  sink.script = {{4 * DotCommand(0).size() + 3, 0}};
+  for (int i = 0; i < 200; ++i) channel.WriteCommand(DotCommand(i));
+  channel.DropUnsent();
+  sink.script = {{100000, 0}};
+  // The fifth command is completed with the break of column 80 inside it, and "AF;" counts
+  // on from there: the dropped commands took no columns.
+  channel.Write("AF;" + std::string(67, 'x') + "y");
+  channel.Flush();
+  std::string expected = DotCommand(0) + DotCommand(1) + DotCommand(2) + DotCommand(3) +
+                         "PA1004,6" + "\r\n" + "826;PD;PU;" + "AF;" + std::string(67, 'x') +
+                         "\r\n" + "y";
+  EXPECT_EQ(sink.received, expected);
+}
+
+TEST_F(SlowChannelFixture, AFileKeepsEverythingWrittenWhenAJobIsAborted) {
+  testing::MemorySink file;
+  PlotterChannel channel(file, LayoutForDevice("out.plt"), trap);
+  for (int i = 0; i < 10; ++i) channel.WriteCommand(DotCommand(i));
+  channel.DropUnsent();
+  channel.Write("AF;");
+  channel.Flush();
+  std::string all;
+  for (int i = 0; i < 10; ++i) all += DotCommand(i);
+  EXPECT_EQ(file.received, all + "AF;");
+}
+
+TEST_F(SlowChannelFixture, SettlingAnAbandonedJobCompletesOnlyTheCommandTakenInPart) {
+  SlowSink sink(0);
+  PlotterChannel channel(sink, LayoutForDevice("COM1:9600,N,8,1"), trap);
+  sink.script = {{3, 0}};
+  for (int i = 0; i < 70; ++i) channel.WriteCommand(DotCommand(i));
+  // The printer still fails: settling gives up quietly, without asking the trap again.
+  sink.script = {{4, 24}};
+  channel.Settle();
+  EXPECT_EQ(sink.received, DotCommand(0).substr(0, 7));
+  EXPECT_TRUE(recorder.reports.empty());
+  EXPECT_EQ(channel.Pending(), 0u);
 }
 
 }  // namespace

@@ -31,10 +31,17 @@ class ReadableFile {
 };
 
 // Where the plotter stream goes: a device, a file, standard output or the screen.
+//
+// A file, a pipe or the screen takes every write whole (or fails). A printer port takes data at
+// the printer's pace: its Write waits at most about half a second and may then return with part
+// of the data taken and no error; the caller offers the rest again later. Such a sink reports
+// error 24 itself once it has waited 10 seconds in all without taking a byte.
 class ByteSink {
  public:
   virtual ~ByteSink() = default;
   virtual WriteOutcome Write(std::string_view bytes) = 0;
+  // About how many bytes a second a printer port takes; 0 for a sink that takes writes whole.
+  virtual std::size_t PacedBytesPerSecond() const { return 0; }
 };
 
 template <class T>

@@ -5,6 +5,14 @@
 namespace tenji {
 
 int ErrorNumberForErrno(int errnoValue, Access access) {
+  if (access == Access::Device) {
+    switch (errnoValue) {
+      case ENOENT:
+      case ENOTDIR:
+      case ENOTTY: return kErrorDeviceNotReady;
+      default: access = Access::Writing; break;
+    }
+  }
   switch (errnoValue) {
     case 0: return 0;
     case ENOENT: return kErrorFileNotFound;

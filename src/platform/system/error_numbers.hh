@@ -3,6 +3,7 @@
 namespace tenji {
 
 // Error numbers of the message table that the program raises itself.
+inline constexpr int kErrorIllegalArgument = 5;
 inline constexpr int kErrorOverflow = 6;
 inline constexpr int kErrorDivisionByZero = 11;
 inline constexpr int kErrorDeviceTimeout = 24;
@@ -18,7 +19,9 @@ inline constexpr int kErrorDiskNotReady = 71;
 inline constexpr int kErrorBadPath = 75;
 inline constexpr int kErrorPathNotFound = 76;
 
-enum class Access { Reading, Writing };
+// Device: opening a printer port, where a missing node or one that is no terminal means the
+// port is not there ("device not ready") rather than a missing file.
+enum class Access { Reading, Writing, Device };
 
 // The one place where the system's errno values become message-table numbers.
 int ErrorNumberForErrno(int errnoValue, Access access);

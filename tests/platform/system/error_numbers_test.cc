@@ -37,6 +37,11 @@ TEST(ErrorNumberForErrno, SystemErrorsBecomeMessageNumbers) {
     EXPECT_EQ(ErrorNumberForErrno(c.errnoValue, Access::Reading), c.reading) << c.errnoValue;
     EXPECT_EQ(ErrorNumberForErrno(c.errnoValue, Access::Writing), c.writing) << c.errnoValue;
   }
+  // Opening a port: a node that is missing or no terminal is a device that is not ready.
+  for (int missing : {ENOENT, ENOTDIR, ENOTTY, ENXIO, ENODEV, EBUSY})
+    EXPECT_EQ(ErrorNumberForErrno(missing, Access::Device), 68) << missing;
+  EXPECT_EQ(ErrorNumberForErrno(EACCES, Access::Device), 70);
+  EXPECT_EQ(ErrorNumberForErrno(EIO, Access::Device), 57);
   // Anything else still is an error with a message: a device fault or an I/O error.
   EXPECT_EQ(ErrorNumberForErrno(EPIPE, Access::Writing), 25);
   EXPECT_EQ(ErrorNumberForErrno(EPIPE, Access::Reading), 57);

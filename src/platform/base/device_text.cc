@@ -1,0 +1,151 @@
+#include "platform/base/device_text.hh"
+
+#include <array>
+#include <vector>
+
+namespace tenji {
+namespace {
+
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (UpperAscii(text[i]) != upper[i]) return false;
+  return true;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetterOrDigit(char c) { return IsDigit(c) || (UpperAscii(c) >= 'A' && UpperAscii(c) <= 'Z'); }
+
+// A plain decimal number of at most seven digits.
+bool ReadNumber(std::string_view text, int& value) {
+  if (text.empty() || text.size() > 7) return false;
+  int number = 0;
+  for (char c : text) {
+    if (!IsDigit(c)) return false;
+    number = number * 10 + (c - '0');
+  }
+  value = number;
+  return true;
+}
+
+// The speeds the serial driver can set.
+constexpr std::array<int, 30> kSpeeds = {
+    50,     75,     110,    134,     150,     200,     300,     600,     1200,    1800,
+    2400,   4800,   9600,   19200,   38400,   57600,   115200,  230400,  460800,  500000,
+    576000, 921600, 1000000, 1152000, 1500000, 2000000, 2500000, 3000000, 3500000, 4000000};
+
+bool KnownSpeed(int baud) {
+  for (int speed : kSpeeds)
+    if (speed == baud) return true;
+  return false;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view text) {
+  std::vector<std::string_view> fields;
+  for (;;) {
+    std::size_t comma = text.find(',');
+    fields.push_back(text.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return fields;
+}
+
+bool ReadOption(std::string_view option, SerialSettings& settings) {
+  if (option.empty()) return false;
+  for (char c : option)
+    if (!IsLetterOrDigit(c)) return false;
+  if (option.size() > 2 && EqualsIgnoringCase(option.substr(0, 2), "CS")) {
+    bool allZero = true;
+    for (char c : option.substr(2)) allZero = allZero && c == '0';
+    if (allZero) settings.hardwareFlowControl = false;
+  }
+  return true;
+}
+
+// "LPTn:" or "COMn:" followed by `rest`, n from 1 to `ports`.
+int PortNumber(std::string_view text, std::string_view prefix, int ports, std::string_view& rest) {
+  if (text.size() < prefix.size() + 2 || !EqualsIgnoringCase(text.substr(0, prefix.size()), prefix))
+    return 0;
+  char digit = text[prefix.size()];
+  if (digit < '1' || digit > static_cast<char>('0' + ports) || text[prefix.size() + 1] != ':')
+    return 0;
+  rest = text.substr(prefix.size() + 2);
+  return digit - '0';
+}
+
+}  // namespace
+
+bool IsScreenText(std::string_view text) { return EqualsIgnoringCase(text, "SCRN:"); }
+
+bool ParseSerialSettings(std::string_view text, bool allowOmitted, SerialSettings& settings) {
+  SerialSettings parsed;
+  std::vector<std::string_view> fields = SplitFields(text);
+  if (allowOmitted && text.empty()) fields.clear();
+  auto given = [&](std::size_t index) { return index < fields.size() && !fields[index].empty(); };
+  if (!allowOmitted)
+    for (std::size_t index = 0; index < 4; ++index)
+      if (!given(index)) return false;
+
+  if (given(0) && (!ReadNumber(fields[0], parsed.baud) || !KnownSpeed(parsed.baud))) return false;
+  if (given(1)) {
+    if (fields[1].size() != 1) return false;
+    switch (UpperAscii(fields[1][0])) {
+      case 'N': parsed.parity = Parity::None; break;
+      case 'E': parsed.parity = Parity::Even; break;
+      case 'O': parsed.parity = Parity::Odd; break;
+      default: return false;
+    }
+  }
+  if (given(2) && (!ReadNumber(fields[2], parsed.dataBits) || parsed.dataBits < 5 ||
+                   parsed.dataBits > 8))
+    return false;
+  if (given(3) && (!ReadNumber(fields[3], parsed.stopBits) || parsed.stopBits < 1 ||
+                   parsed.stopBits > 2))
+    return false;
+  for (std::size_t index = 4; index < fields.size(); ++index)
+    if (!ReadOption(fields[index], parsed)) return false;
+  settings = parsed;
+  return true;
+}
+
+DeviceText ParseDeviceText(std::string_view text) {
+  DeviceText device;
+  if (IsScreenText(text)) {
+    device.kind = DeviceKind::Screen;
+    return device;
+  }
+  std::string_view rest;
+  if (EqualsIgnoringCase(text, "PRN") || EqualsIgnoringCase(text, "PRN:")) {
+    device.kind = DeviceKind::Parallel;
+    device.port = 1;
+    return device;
+  }
+  if (int port = PortNumber(text, "LPT", 3, rest); port != 0 && rest.empty()) {
+    device.kind = DeviceKind::Parallel;
+    device.port = port;
+    return device;
+  }
+  if (int port = PortNumber(text, "COM", 4, rest); port != 0) {
+    device.kind = DeviceKind::Serial;
+    device.port = port;
+    device.settingsValid = ParseSerialSettings(rest, true, device.serial);
+    return device;
+  }
+  // The settings hold no colon, so the last colon ends the path (which may hold colons itself).
+  std::size_t colon = text.rfind(':');
+  if (colon != std::string_view::npos && colon >= 2 &&
+      ParseSerialSettings(text.substr(colon + 1), false, device.serial)) {
+    device.kind = DeviceKind::Serial;
+    device.name = std::string(text.substr(0, colon));
+    return device;
+  }
+  device.serial = SerialSettings{};
+  device.kind = DeviceKind::File;
+  device.name = std::string(text);
+  return device;
+}
+
+}  // namespace tenji

@@ -1,0 +1,79 @@
+#include "platform/system/host_devices.hh"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/system/error_numbers.hh"
+#include "platform/system/paced_sink.hh"
+#include "platform/system/posix_files.hh"
+#include "platform/system/serial_port.hh"
+
+namespace tenji {
+namespace {
+
+// A printer port gives no speed; this is about a second of a slow one.
+constexpr std::size_t kParallelBytesPerSecond = 2048;
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+HostDevices::HostDevices(HostPathResolver resolve, ScreenOpener openScreen,
+                         std::string deviceDirectory)
+    : resolve_(std::move(resolve)), openScreen_(std::move(openScreen)),
+      deviceDirectory_(std::move(deviceDirectory)) {}
+
+HostDevices::HostDevices(DiskServices& disks, ScreenOpener openScreen)
+    : HostDevices([&disks](const std::string& name,
+                           std::string& hostPath) { return disks.HostPath(name, hostPath); },
+                  std::move(openScreen)) {}
+
+std::string HostDevices::ParallelPortPath(int port) const {
+  const std::string number = std::to_string(port - 1);
+  std::string usb = deviceDirectory_ + "/usb/lp" + number;
+  if (Exists(usb)) return usb;
+  return deviceDirectory_ + "/lp" + number;
+}
+
+std::string HostDevices::SerialPortPath(int port) const {
+  return deviceDirectory_ + "/ttyS" + std::to_string(port - 1);
+}
+
+Opened<ByteSink> HostDevices::OpenParallelPort(int port) const {
+  int fd = ::open(ParallelPortPath(port).c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {nullptr, ErrorNumberForErrno(errno, Access::Device)};
+  return {std::make_unique<PacedSink>(fd, kParallelBytesPerSecond), 0};
+}
+
+Opened<ByteSink> HostDevices::OpenFile(const std::string& name) const {
+  std::string hostPath;
+  if (int error = resolve_(name, hostPath); error != 0) return {nullptr, error};
+  return OpenOutputFile(hostPath);
+}
+
+Opened<ByteSink> HostDevices::OpenDevice(const std::string& deviceText) {
+  const DeviceText device = ParseDeviceText(deviceText);
+  switch (device.kind) {
+    case DeviceKind::Screen:
+      if (!openScreen_) return {nullptr, kErrorDeviceNotReady};
+      return {openScreen_(), 0};
+    case DeviceKind::Parallel: return OpenParallelPort(device.port);
+    case DeviceKind::Serial: {
+      if (!device.settingsValid) return {nullptr, kErrorIllegalArgument};
+      if (device.port != 0) return OpenSerialPort(SerialPortPath(device.port), device.serial);
+      std::string hostPath;
+      if (int error = resolve_(device.name, hostPath); error != 0) return {nullptr, error};
+      return OpenSerialPort(hostPath, device.serial);
+    }
+    case DeviceKind::File: break;
+  }
+  return OpenFile(device.name);
+}
+
+}  // namespace tenji

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/base/device_text.hh"
+#include "platform/base/disk_services.hh"
+#include "platform/base/io_interfaces.hh"
+
+namespace tenji {
+
+// Maps the name of an output file to a path of this machine; 0 or an error number. The form of
+// DiskServices::HostPath.
+using HostPathResolver = std::function<int(const std::string& name, std::string& hostPath)>;
+// Opens the screen as a device ("SCRN:"); empty when the program has no screen of its own.
+using ScreenOpener = std::function<std::unique_ptr<ByteSink>()>;
+
+// The output devices of this machine, by the device texts of the dialogue:
+//   LPTn: and PRN: the printer port /dev/usb/lp(n-1) where it exists, else /dev/lp(n-1);
+//   COMn:settings: the serial port /dev/ttyS(n-1); PATH:settings where PATH names a terminal
+//   (a USB serial adapter such as /dev/ttyUSB0) is that serial line;
+//   SCRN: the screen;
+//   anything else: a file, created or truncated, at the path the resolver gives it.
+// Printer ports and serial lines are opened without blocking and take data at their own pace.
+class HostDevices : public Devices {
+ public:
+  // `deviceDirectory` is where the port nodes live ("/dev"; tests give a folder of their own).
+  HostDevices(HostPathResolver resolve, ScreenOpener openScreen,
+              std::string deviceDirectory = "/dev");
+  // File names map through the drives of `disks`.
+  HostDevices(DiskServices& disks, ScreenOpener openScreen);
+
+  Opened<ByteSink> OpenDevice(const std::string& deviceText) override;
+
+  // The node a port number opens: LPTn: (where the USB printer node exists, else the parallel
+  // one) and COMn:.
+  std::string ParallelPortPath(int port) const;
+  std::string SerialPortPath(int port) const;
+
+ private:
+  Opened<ByteSink> OpenParallelPort(int port) const;
+  Opened<ByteSink> OpenFile(const std::string& name) const;
+
+  HostPathResolver resolve_;
+  ScreenOpener openScreen_;
+  std::string deviceDirectory_;
+};
+
+}  // namespace tenji

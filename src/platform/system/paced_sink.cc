@@ -1,0 +1,102 @@
+#include "platform/system/paced_sink.hh"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <thread>
+
+#include "platform/system/error_numbers.hh"
+
+namespace tenji {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A driver without a poll of its own (the parallel port's) says "ready" at once and then
+// refuses the write: such a port is asked again after this pause, not in a busy loop.
+constexpr auto kRefusedPause = std::chrono::milliseconds(20);
+// How long closing waits for a serial line that sends nothing more of what its driver holds.
+constexpr auto kDrainStall = std::chrono::seconds(2);
+
+int PollMilliseconds(Clock::duration wait) {
+  auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
+  return static_cast<int>(std::clamp<long long>(milliseconds, 1, 60000));
+}
+
+}  // namespace
+
+PacedSink::PacedSink(int fd, std::size_t bytesPerSecond, std::chrono::milliseconds slice,
+                     std::chrono::milliseconds timeout)
+    : fd_(fd), bytesPerSecond_(std::max<std::size_t>(bytesPerSecond, 1)), slice_(slice),
+      timeout_(timeout) {}
+
+PacedSink::~PacedSink() {
+  DrainBeforeClose();
+  ::close(fd_);
+}
+
+void PacedSink::DrainBeforeClose() {
+  if (::isatty(fd_) != 1) return;
+  int last = -1;
+  auto progress = Clock::now();
+  for (;;) {
+    int queued = 0;
+    if (::ioctl(fd_, TIOCOUTQ, &queued) != 0 || queued <= 0) return;
+    auto now = Clock::now();
+    if (last < 0 || queued < last) {
+      progress = now;
+      last = queued;
+    } else if (now - progress >= kDrainStall) {
+      // The line sends nothing more (flow control held, cable gone): closing must not wait
+      // for it the half minute a serial driver would.
+      ::tcflush(fd_, TCOFLUSH);
+      return;
+    }
+    std::this_thread::sleep_for(kRefusedPause);
+  }
+}
+
+WriteOutcome PacedSink::Write(std::string_view bytes) {
+  const auto sliceEnd = Clock::now() + slice_;
+  std::size_t done = 0;
+  bool readyButRefused = false;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      waited_ = Clock::duration::zero();
+      readyButRefused = false;
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) return {done, kErrorDeviceFault};
+    if (errno != EAGAIN && errno != EWOULDBLOCK)
+      return {done, ErrorNumberForErrno(errno, Access::Writing)};
+
+    const auto before = Clock::now();
+    if (before >= sliceEnd) break;
+    const auto wait = std::min<Clock::duration>(sliceEnd - before, timeout_ - waited_);
+    if (readyButRefused) {
+      std::this_thread::sleep_for(std::min<Clock::duration>(kRefusedPause, wait));
+      readyButRefused = false;
+    } else {
+      pollfd watch{fd_, POLLOUT, 0};
+      int ready = ::poll(&watch, 1, PollMilliseconds(wait));
+      if (ready < 0 && errno != EINTR) return {done, ErrorNumberForErrno(errno, Access::Writing)};
+      if (ready > 0 && (watch.revents & POLLNVAL)) return {done, kErrorDeviceFault};
+      readyButRefused = ready > 0 && Clock::now() - before < std::chrono::milliseconds(1);
+    }
+    waited_ += Clock::now() - before;
+    if (waited_ >= timeout_) {
+      waited_ = Clock::duration::zero();
+      return {done, kErrorDeviceTimeout};
+    }
+  }
+  return {done, 0};
+}
+
+}  // namespace tenji

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/base/io_interfaces.hh"
+
+namespace tenji {
+
+// A printer port opened without blocking (O_NONBLOCK): a write takes what the port takes within
+// one slice, waiting for it with poll, and returns with the rest left for the next write. Once
+// it has waited `timeout` in all since the port last took a byte, the write reports error 24,
+// and the count starts again. Closing waits a little for a serial line to send what its driver
+// still holds.
+class PacedSink : public ByteSink {
+ public:
+  PacedSink(int fd, std::size_t bytesPerSecond,
+            std::chrono::milliseconds slice = std::chrono::milliseconds(500),
+            std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  ~PacedSink() override;
+  PacedSink(const PacedSink&) = delete;
+  PacedSink& operator=(const PacedSink&) = delete;
+
+  WriteOutcome Write(std::string_view bytes) override;
+  std::size_t PacedBytesPerSecond() const override { return bytesPerSecond_; }
+
+ private:
+  void DrainBeforeClose();
+
+  int fd_;
+  std::size_t bytesPerSecond_;
+  std::chrono::steady_clock::duration slice_;
+  std::chrono::steady_clock::duration timeout_;
+  std::chrono::steady_clock::duration waited_{};  // since the port last took a byte
+};
+
+}  // namespace tenji

@@ -1,0 +1,162 @@
+// A real job on a serial line that takes its bytes at the pace of a 9600-baud embosser: the
+// line is a pseudo-terminal whose far side a thread reads at that pace, or stops reading.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "job/print_job.hh"
+#include "platform/system/host_devices.hh"
+#include "support/memory_platform.hh"
+#include "support/pseudo_terminal.hh"
+
+namespace tenji {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+using testing::LineReader;
+using testing::PseudoTerminal;
+
+constexpr double kLineBytesPerSecond = 960;  // 9600 baud
+
+// One page of 22 lines of full cells: about 70 KB of dot commands, more than a minute of the
+// line.
+std::string FullPage() {
+  std::string text;
+  for (int line = 0; line < 22; ++line) text += std::string(32, '=') + "\r\n";
+  return testing::BaseDocument(text);
+}
+
+JobSettings SettingsFor(const std::string& deviceText) {
+  JobSettings settings;
+  settings.fileName = "PAGE.BSE";
+  settings.format = DocumentFormat::Base;
+  settings.deviceText = deviceText;
+  return settings;
+}
+
+// The same job to a device in memory, which takes everything at once.
+std::string StreamInMemory(const JobSettings& settings, const std::string& document) {
+  testing::MemoryPlatform memory;
+  memory.files.files[settings.DocumentPath()] = document;
+  PrintPlatform platform = memory.Platform();
+  JobChannels channels;
+  RunPrintJob(settings, platform, channels);
+  CloseChannels(channels);
+  return memory.devices.received();
+}
+
+// The keyboard of the test: it notes when the job looks at it, and once the line has taken a
+// set amount of the stream, a key is down; the abort question is answered with `answer`.
+class KeyAfterReading : public KeyInput {
+ public:
+  KeyAfterReading(LineReader& reader, std::size_t bytes) : reader_(reader), bytes_(bytes) {
+    reader_.Watch(bytes);
+  }
+  std::string PollKey(const ScreenModel&) override {
+    const auto now = Clock::now();
+    if (!keyGiven) {
+      if (last_ != Clock::time_point{}) longestGap = std::max(longestGap, now - last_);
+      last_ = now;
+    }
+    if (bytes_ == 0 || keyGiven || reader_.BytesRead() < bytes_) return {};
+    keyGiven = true;
+    keyDelay = now - reader_.ReachedAt();
+    return "k";
+  }
+  std::string WaitKey(const ScreenModel&) override {
+    reader_.SetPace(LineReader::Pace::Fast);  // the rest is only read to the end
+    return "y";
+  }
+  bool keyGiven = false;
+  Clock::duration keyDelay{};
+  Clock::duration longestGap{};
+
+ private:
+  LineReader& reader_;
+  std::size_t bytes_;
+  Clock::time_point last_{};
+};
+
+struct SlowLineFixture : ::testing::Test {
+  SlowLineFixture()
+      : devices([](const std::string& name, std::string& path) {
+          path = name;
+          return 0;
+        },
+                {}) {}
+
+  // Runs the job on the line and returns what the line received.
+  std::string Run(const JobSettings& settings, const std::string& document, KeyInput& keys,
+                  const ErrorTrap& trap, LineReader& reader) {
+    testing::MemoryFileSystem files;
+    files.files[settings.DocumentPath()] = document;
+    ScreenModel screen(DisplayProfile::Vga480);
+    Console console{screen, keys, DisplayProfile::Vga480};
+    PrintPlatform platform{files, devices, console, trap, {}, {}};
+    JobChannels channels;
+    RunPrintJob(settings, platform, channels);
+    CloseChannels(channels);
+    line.CloseSlave();
+    return reader.Finish();
+  }
+
+  PseudoTerminal line;
+  HostDevices devices;
+};
+
+TEST_F(SlowLineFixture, AKeyReachesTheAbortPollSoonAndYesEndsAfterWholeCommands) {
+  const std::string document = FullPage();
+  const JobSettings settings = SettingsFor(line.slavePath() + ":9600,N,8,1");
+  const std::string full = StreamInMemory(settings, document);
+
+  LineReader reader(line.master(), kLineBytesPerSecond, LineReader::Pace::Paced);
+  KeyAfterReading keys(reader, 2000);
+  testing::RecordingTrap recorder;
+  ErrorTrap trap = recorder.Trap();
+  const std::string sent = Run(settings, document, keys, trap, reader);
+
+  ASSERT_TRUE(keys.keyGiven);
+  EXPECT_LT(keys.keyDelay, 2s) << "the key waited for the line";
+  EXPECT_LT(keys.longestGap, 2s) << "the keyboard went unwatched while the line was slow";
+  EXPECT_TRUE(recorder.reports.empty());
+
+  // What the line took stays; then the page advance, directly after a whole command. The rest
+  // of the page, not yet handed to the line, is dropped.
+  ASSERT_TRUE(sent.ends_with("AF;\r"));
+  const std::string before = sent.substr(0, sent.size() - 4);
+  EXPECT_GE(before.size(), 2000u);
+  EXPECT_LT(before.size() + 20000, full.size());
+  ASSERT_TRUE(full.starts_with(before));
+  const char next = full[before.size()];
+  EXPECT_TRUE(next == 'P' || next == '\r') << "the stream was cut inside a command";
+}
+
+TEST_F(SlowLineFixture, ALineThatStopsTakingReportsTheTimeOutAndRetryGoesOnUndisturbed) {
+  const std::string document = FullPage();
+  const JobSettings settings = SettingsFor(line.slavePath() + ":9600,N,8,1,CS0");
+  const std::string full = StreamInMemory(settings, document);
+
+  // The printer takes nothing until the operator has seen the time-out.
+  LineReader reader(line.master(), kLineBytesPerSecond, LineReader::Pace::Paused);
+  KeyAfterReading keys(reader, 0);
+  std::vector<int> reports;
+  const auto start = Clock::now();
+  Clock::duration reportedAfter{};
+  ErrorTrap trap = [&](const ErrorReport& report) {
+    reports.push_back(report.number);
+    reportedAfter = Clock::now() - start;
+    reader.SetPace(LineReader::Pace::Fast);  // then Retry
+  };
+  const std::string sent = Run(settings, document, keys, trap, reader);
+
+  EXPECT_EQ(reports, std::vector<int>{24});
+  EXPECT_GE(reportedAfter, 10s);
+  EXPECT_LT(keys.longestGap, 2s) << "the keyboard went unwatched while the line took nothing";
+  EXPECT_EQ(sent.size(), full.size());
+  EXPECT_TRUE(sent == full) << "the stream after Retry is not the stream of the job";
+}
+
+}  // namespace
+}  // namespace tenji
