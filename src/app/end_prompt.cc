@@ -8,11 +8,9 @@ namespace tenji {
 
 Stage EndPrompt(Dialogue& dialogue) {
   static const std::string kQuestion = ToShiftJis("終了=");
-  JobChannels& channels = dialogue.channels;
-  // What a job left buffered goes to the device before it is closed; a failure there goes to
-  // the trap like any other write. After an Abort nothing is left to send.
-  if (channels.plotter) channels.plotter->Flush();
-  CloseChannels(channels);
+  // A finished or aborted job has handed everything to the device already; one the operator
+  // gave up after a failure leaves only what closing settles.
+  CloseChannels(dialogue.channels);
 
   Console& console = dialogue.platform.console;
   ScreenModel& screen = console.screen;

@@ -14,11 +14,11 @@
 #include "app/error_recovery.hh"
 #include "app/tenjiplot_options.hh"
 #include "app/text_output.hh"
-#include "job/job_settings.hh"
 #include "platform/screen/screen_model.hh"
 #include "platform/screen/screen_sink.hh"
 #include "platform/system/command_shim.hh"
 #include "platform/system/date_text.hh"
+#include "platform/system/host_devices.hh"
 #include "platform/system/host_disks.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/terminal/terminal_console.hh"
@@ -26,22 +26,6 @@
 
 namespace tenji {
 namespace {
-
-// "SCRN:" is the screen; any other device text names a file on one of the drives.
-class ScreenOrFileDevices : public Devices {
- public:
-  ScreenOrFileDevices(ScreenModel& screen, DiskServices& disks) : screen_(screen), disks_(disks) {}
-  Opened<ByteSink> OpenDevice(const std::string& deviceText) override {
-    if (IsScreenDevice(deviceText)) return {std::make_unique<ScreenSink>(screen_), 0};
-    std::string hostPath;
-    if (int error = disks_.HostPath(deviceText, hostPath); error != 0) return {nullptr, error};
-    return OpenOutputFile(hostPath);
-  }
-
- private:
-  ScreenModel& screen_;
-  DiskServices& disks_;
-};
 
 std::string FatalReport(int number) {
   std::string report = "tenjiplot: fatal error " + std::to_string(number);
@@ -62,7 +46,7 @@ int RunProgram(const std::string& document) {
   HostDisks disks = HostDisks::ForThisMachine(start.string());
   PosixFileSystem hostFiles;
   DiskFileSystem files(disks, hostFiles);
-  ScreenOrFileDevices devices(screen, disks);
+  HostDevices devices(disks, [&screen] { return std::make_unique<ScreenSink>(screen); });
   TerminalConsole terminal;
   Console console{screen, terminal, DisplayProfileForDateText(dateText)};
   DialoguePlatform platform{console, disks, files, devices, [] { return DateText(); },
