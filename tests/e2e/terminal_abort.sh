@@ -1,17 +1,25 @@
 # A key pressed while a job runs offers "中止=" on row 4 with "No" highlighted: by brightness on
 # Vga480, by reverse video on Line400. No lets the job go on (row 4 is blank again); Yes ends it
-# long before its many copies are done.
+# long before its many copies are done, and the end prompt follows on row 5.
 source "$(dirname "$0")/terminal_harness.bash"
 
 build_locale ja_JP UTF-8 ja_JP.UTF-8
-make_base_document "$WORK/DOC.BSE" "ABC"
+# 40 pages of full cells: 999 copies of it take far longer than the test.
+lines=()
+for ((i = 0; i < 22 * 40; i++)); do lines+=("================================"); done
+make_base_document "$WORK/DOC.BSE" "${lines[@]}"
 
 # run_profile LOCALE ROWS PATTERN_OF_ROW_4: PATTERN is what the highlighted "No" looks like.
 run_profile() {
   local locale=$1 rows=$2 highlighted=$3
   new_server "$locale"
-  start_pane 80 "$rows" "LOCPATH='$WORK/locales' LC_ALL=$locale '$BIN/tenjiplot' \
-    --copies 1000 --page-delay 100 --device /dev/null '$WORK/DOC.BSE'; echo ENDED; exec sleep 120"
+  start_pane 80 "$rows" "cd '$WORK' && LOCPATH='$WORK/locales' LC_ALL=$locale '$BIN/tenjiplot' \
+    DOC.BSE; echo \$? >'$WORK/status'; echo ENDED; exec sleep 120"
+  choose_other_device /dev/null
+  # Start page, end page, then 999 copies, margin and pen as they start, and Yes.
+  press_enter 2
+  tm send-keys -l 999
+  press_enter 4
   wait_for '^部数= '
   tm send-keys x
   wait_for '^中止=Yes No'
@@ -28,15 +36,16 @@ run_profile() {
   tm send-keys x
   wait_for '^中止=Yes No'
   tm send-keys y
-  wait_for 'any key: end'
+  wait_for '^終了=Yes No'
+  [[ $(screen_row 4) == "中止=Yes "* ]] || fail "$locale: row 4 is '$(screen_row 4)'"
+  [[ $(screen_row 5) == "終了=Yes No "* ]] || fail "$locale: the end prompt is not on row 5"
   local copy
   copy=$(screen_row 2)
-  [ "$(screen_row "$rows")" = "終わりです。何かキーを押してください。(any key: end)" ] ||
-    fail "$locale: the end line is not on row $rows"
-  [[ $copy =~ ^部数=\ ([0-9]+) ]] && [ "${BASH_REMATCH[1]}" -lt 1000 ] ||
+  [[ $copy =~ ^部数=\ ([0-9]+) ]] && [ "${BASH_REMATCH[1]}" -lt 999 ] ||
     fail "$locale: the job was not aborted ($copy)"
+  # Yes is offered first after a job.
   tm send-keys Enter
-  wait_for '^ENDED$'
+  expect_exit 0
 }
 
 # Vga480: "No" in bright white (colour 15), "Yes" in white (7).

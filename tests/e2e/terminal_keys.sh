@@ -1,59 +1,83 @@
-# Keys of a real terminal as the widgets receive them: the cursor keys and Delete as 0 and
-# their extended code, every form of BackSpace and Enter as 8 and 13, and a lone Esc as 27
-# at once, not after the second that curses waits by default.
+# Keys of a real terminal as the dialogue's widgets take them: the cursor keys and Delete in
+# the page field and the menus, every form of BackSpace and Enter, plain letters in the line
+# input, and a lone Esc at once, not after the second that curses waits by default.
 source "$(dirname "$0")/terminal_harness.bash"
 
-start_pane 80 30 "'$BIN/tenjiplot' --key-test"
-wait_for 'key test: q ends'
+make_base_document "$WORK/DOC.BSE" "ABC"
+start_dialogue 80 30 "$WORK"
+wait_for '^ファイル名=C:$'
+tm send-keys Enter
+wait_for '^DOC\.BSE'
+tm send-keys Enter
 
-last_line() { screen_text | grep -v '^$' | tail -n 1; }
+# Right, Right, Left from RS-232C_1: RS-232C_2 (a lost Left gives その他, a lost Right ｾﾝﾄﾛﾆｸｽ).
+wait_for '^出力先=ｾﾝﾄﾛﾆｸｽ'
+tm send-keys Right Right Left Enter
+wait_for '^出力先=RS-232C_2\(COM2:9600,N,8,1\)$'
 
-# wait_for_last LINE: until the last line written is LINE.
-wait_for_last() {
+# field KEY... EXPECTED: the start page field after the keys.
+field() {
+  local expected=${*: -1}
+  tm send-keys "${@:1:$#-1}"
   local tries=200
   while ((tries-- > 0)); do
-    [ "$(last_line)" = "$1" ] && return 0
+    [ "$(screen_row 7)" = "開始ページ=${expected}_" ] && return 0
     sleep 0.05
   done
-  fail "the last line is '$(last_line)', not '$1'"
+  fail "after $* the field shows '$(screen_row 7)'"
 }
+wait_for '^開始ページ=  1_$'
+field Up '  2'
+field Up '  3'
+field Down '  2'
+field Right '  3'
+field Left '  0'
+field 1 '  1'
+field 2 ' 12'
+field 3 '123'
+field BSpace ' 12'
+field C-h '  1'
+field 4 ' 14'
+field DC '  1'
 
-# Sends one key and expects its line; a marker key between two checks makes each check see
-# a new line even when two keys give the same code.
-check_key() {
-  local expected=$1
-  shift
-  tm send-keys "$@"
-  wait_for_last "key $expected"
-  tm send-keys -l '|'
-  wait_for_last "key 124"
-}
+# Enter in its three forms goes on to the next field.
+tm send-keys Enter
+wait_for '^終了ページ=  0_'
+tm send-keys C-j
+wait_for '^部数=  1_'
+tm send-keys KPEnter
+wait_for '^左余白数=  0_'
 
-check_key '0+72' Up
-check_key '0+80' Down
-check_key '0+75' Left
-check_key '0+77' Right
-check_key '0+83' DC
-check_key '8' BSpace
-check_key '8' C-h
-check_key '13' Enter
-check_key '13' C-j
-check_key '13' KPEnter
-check_key '97' a
-check_key '65' A
-
-# A lone Esc is reported by itself and promptly: curses' own default would hold it for a
-# second to see whether a cursor key sequence follows. The bound is generous.
+# A lone Esc is taken by itself and promptly: the end prompt follows. The bound is generous.
 start=$(date +%s%N)
 tm send-keys Escape
-wait_for_last "key 27"
+wait_for '^終了=Yes No'
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$elapsed" -lt 900 ] || fail "a lone Esc took $elapsed ms"
-# Once Esc has been reported, what follows is ordinary keys, not the rest of a sequence.
-tm send-keys -l '[B'
-wait_for_last "key 66"
-[ "$(screen_text | grep -v '^$' | tail -n 3 | tr '\n' ' ')" = "key 27 key 91 key 66 " ] ||
-  fail "Esc, [ and B were not read as three keys"
 
-tm send-keys q
+# Once Esc has been taken, what follows is ordinary keys, not the rest of a sequence: in the
+# drive menu that Esc in the chooser leads to, "[" is ignored and "C" chooses drive C:, where
+# a cursor key (Esc [ C is Right) would change nothing.
+tm send-keys n
+wait_for '^DOC\.BSE'
+tm send-keys Escape
+wait_for '^ファイル名=C:$'
+tm send-keys -l '[C'
+wait_for '^DOC\.BSE'
+
+# Letters arrive as themselves in the line input.
+tm send-keys Enter
+wait_for '^出力先=ｾﾝﾄﾛﾆｸｽ'
+tm send-keys Right Enter
+wait_for '\)=\? ?$'
+tm send-keys -l 'aA'
+wait_for '^出力先\(COM2:9600,N,8,1\)=\? aA$'
+tm send-keys BSpace
+wait_for '^出力先\(COM2:9600,N,8,1\)=\? a$'
+tm send-keys Enter
+wait_for '^出力先=その他\(a\)$'
+tm send-keys Escape
+wait_for '^終了=Yes No'
+tm send-keys y
+expect_exit 0
 echo "PASS"
