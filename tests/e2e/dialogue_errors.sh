@@ -1,0 +1,49 @@
+# A device that cannot be opened: its message stands on the cursor's row with "再試行 中止".
+# Retry, once the cause is mended, opens it again and the job sends its whole stream; Abort
+# returns to "終了=", which then ends the program.
+source "$(dirname "$0")/terminal_harness.bash"
+SOURCE=${TENJI_SOURCE:?TENJI_SOURCE must name the source tree}
+
+cp "$SOURCE/samples/HARU.BSE" "$WORK/"
+start_dialogue 80 30 "$WORK" HARU.BSE
+choose_other_device "$WORK/later/out.plt"
+press_enter 5
+wait_for '^印刷実行=Yes No'
+tm send-keys Enter
+# The folder is missing: the file cannot be made. The cursor stood below the confirmation.
+wait_for '^ファイルが見つかりません 再試行 中止$'
+[ "$(screen_row 13)" = "ファイルが見つかりません 再試行 中止" ] || fail "the message is not on row 13"
+mkdir "$WORK/later"
+tm send-keys Enter
+wait_for '^終了=Yes No'
+"$BIN/tenjiplot-convert" --device OUT.PLT -o "$WORK/expected" "$WORK/HARU.BSE" ||
+  fail "the converter failed"
+cmp "$WORK/later/out.plt" "$WORK/expected" || fail "the retried run differs from the converter"
+
+# Run 2 (the drive and the chooser again), to a folder that stays missing: Abort.
+tm send-keys n
+wait_for '^ファイル名=C:$'
+tm send-keys Enter
+wait_for '^HARU\.BSE'
+tm send-keys Enter
+wait_for '^出力先=ｾﾝﾄﾛﾆｸｽ'
+tm send-keys Enter
+wait_for '\)=\? ?$'
+tm send-keys -l "$WORK/never/out.plt"
+tm send-keys Enter
+press_enter 5
+wait_for '^印刷実行=Yes No'
+tm send-keys Enter
+wait_for '^ファイルが見つかりません 再試行 中止$'
+tm send-keys Right Enter
+# The settings are set up anew with the screen; the question stands at the top, Yes first.
+wait_for '^終了=Yes No'
+[ "$(screen_row 1)" = "終了=Yes No" ] || fail "the end prompt is not on row 1"
+row1=$(screen_escaped | sed -n 1p)
+# No dimmed (white, 37), Yes in the bright white of the prompt.
+[[ $row1 == *$'\e[37m No'* && $row1 != *$'\e[37mYes'* ]] ||
+  fail "Yes is not offered first: '$(cat -v <<<"$row1")'"
+tm send-keys Enter
+expect_exit 0
+[ ! -e "$WORK/never" ] || fail "the missing folder appeared"
+echo "PASS"
