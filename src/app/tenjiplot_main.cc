@@ -51,8 +51,12 @@ int RunProgram(const std::string& document) {
   Console console{screen, terminal, DisplayProfileForDateText(dateText)};
   DialoguePlatform platform{console, disks, files, devices, [] { return DateText(); },
                             [](std::string_view line) { return RunCommandLine(line); }};
+  // A document of this machine is named by its host path; the drives only know DOS names.
+  std::string hostDocument = document;
+  if (!hostDocument.empty() && hostDocument.front() != '/')
+    hostDocument = (start / hostDocument).lexically_normal().string();
   try {
-    RunDialogue(platform, document);
+    RunDialogue(platform, hostDocument);
   } catch (const FatalError& fatal) {
     terminal.Leave();
     WriteToStandardError(FatalReport(fatal.number));

@@ -4,8 +4,12 @@
 source "$(dirname "$0")/terminal_harness.bash"
 SOURCE=${TENJI_SOURCE:?TENJI_SOURCE must name the source tree}
 
-cp "$SOURCE/samples/HARU.BSE" "$WORK/"
-start_dialogue 80 30 "$WORK" HARU.BSE
+mkdir "$WORK/docs"
+cp "$SOURCE/samples/HARU.BSE" "$WORK/docs/"
+# A document of this machine, named relative to the start folder.
+start_dialogue 80 30 "$WORK" docs/HARU.BSE
+wait_for '^出力先='
+[ "$(screen_row 5)" = "ファイル名=$WORK/docs/HARU.BSE" ] || fail "row 5 is '$(screen_row 5)'"
 choose_other_device "$WORK/later/out.plt"
 press_enter 5
 wait_for '^印刷実行=Yes No'
@@ -16,7 +20,7 @@ wait_for '^ファイルが見つかりません 再試行 中止$'
 mkdir "$WORK/later"
 tm send-keys Enter
 wait_for '^終了=Yes No'
-"$BIN/tenjiplot-convert" --device OUT.PLT -o "$WORK/expected" "$WORK/HARU.BSE" ||
+"$BIN/tenjiplot-convert" --device OUT.PLT -o "$WORK/expected" "$WORK/docs/HARU.BSE" ||
   fail "the converter failed"
 cmp "$WORK/later/out.plt" "$WORK/expected" || fail "the retried run differs from the converter"
 
@@ -24,7 +28,9 @@ cmp "$WORK/later/out.plt" "$WORK/expected" || fail "the retried run differs from
 tm send-keys n
 wait_for '^ファイル名=C:$'
 tm send-keys Enter
-wait_for '^HARU\.BSE'
+wait_for '^<DOCS> +<LATER>'
+tm send-keys Enter
+wait_for '^<親ﾃﾞｨﾚｸﾄﾘｰ> +HARU\.BSE'
 tm send-keys Enter
 wait_for '^出力先=ｾﾝﾄﾛﾆｸｽ'
 tm send-keys Enter
