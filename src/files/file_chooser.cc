@@ -102,7 +102,8 @@ std::optional<std::string> ChooseOnce(Console& console, DiskServices& disks, con
         selectionIndex = static_cast<std::int16_t>(i);
       if (firstFile == 0 && !HasMarker(entry)) firstFile = i;
     }
-    if (selectionIndex == 0) selectionIndex = static_cast<std::int16_t>(firstFile != 0 ? firstFile : 1);
+    if (selectionIndex == 0)
+      selectionIndex = static_cast<std::int16_t>(firstFile != 0 ? firstFile : 1);
 
     auto entryAt = [&names](int position) -> const std::string& {
       return names[static_cast<std::size_t>(position - 1)];

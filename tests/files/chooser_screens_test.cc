@@ -45,11 +45,16 @@ std::string Slurp(const fs::path& file) {
 
 // A key line of the case: a key name or the text typed.
 std::string KeyFromLine(const std::string& line) {
-  static const std::pair<const char*, std::string> named[] = {
-      {"Enter", keys::kEnter}, {"Esc", keys::kEsc},     {"Up", keys::kUp},
-      {"Down", keys::kDown},   {"Left", keys::kLeft},   {"Right", keys::kRight},
-      {"BackSpace", keys::kBackSpace}, {"Delete", keys::kDelete}, {"Blank", " "},
-      {"Tab", "\t"}};
+  static const std::pair<const char*, std::string> named[] = {{"Enter", keys::kEnter},
+                                                              {"Esc", keys::kEsc},
+                                                              {"Up", keys::kUp},
+                                                              {"Down", keys::kDown},
+                                                              {"Left", keys::kLeft},
+                                                              {"Right", keys::kRight},
+                                                              {"BackSpace", keys::kBackSpace},
+                                                              {"Delete", keys::kDelete},
+                                                              {"Blank", " "},
+                                                              {"Tab", "\t"}};
   for (const auto& [name, key] : named)
     if (line == name) return key;
   if (line.size() == 6 && line.rfind("Ctrl+", 0) == 0)
@@ -109,8 +114,8 @@ CaseSettings ReadSettings(const fs::path& file) {
     std::string key, value;
     words >> key;
     std::getline(words >> std::ws, value);
-    if (key == "profile") settings.profile = value == "Line400" ? DisplayProfile::Line400
-                                                                : DisplayProfile::Vga480;
+    if (key == "profile")
+      settings.profile = value == "Line400" ? DisplayProfile::Line400 : DisplayProfile::Vga480;
     if (key == "drive") settings.drive = value;
     if (key == "directory") settings.directory = value;
     if (key == "selection") settings.selection = static_cast<std::int16_t>(std::stoi(value));
@@ -159,8 +164,8 @@ std::string RunCase(const fs::path& folder) {
   if (!result.empty()) {
     std::string host;
     int error = disks.HostPath(settings.drive + directory + result, host);
-    std::string relative = host.rfind(drive.Root(), 0) == 0 ? host.substr(drive.Root().size())
-                                                            : host;
+    std::string relative =
+        host.rfind(drive.Root(), 0) == 0 ? host.substr(drive.Root().size()) : host;
     report += error ? "host error " + std::to_string(error) + "\n" : "host " + relative + "\n";
   }
   if (!keys.seenBeforeLast.empty()) report += "screen at the last key\n" + keys.seenBeforeLast;
@@ -180,7 +185,8 @@ std::string Difference(const std::string& expected, const std::string& actual) {
     ++line;
     if (!moreE) el = "(nothing)";
     if (!moreA) al = "(nothing)";
-    if (el != al) out += "line " + std::to_string(line) + "\n  expected " + el + "\n  actual   " + al + "\n";
+    if (el != al)
+      out += "line " + std::to_string(line) + "\n  expected " + el + "\n  actual   " + al + "\n";
   }
   return out;
 }

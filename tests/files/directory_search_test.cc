@@ -77,11 +77,11 @@ TEST(DirectorySearch, WildcardsMatchTheNameAndExtensionParts) {
     const char* name;
     const char* pattern;
     bool matches;
-  } cases[] = {{"STORY.BES", "*.*", true},     {"README", "*.*", true},
-               {"STORY.BES", "*.BES", true},   {"STORY.BSE", "*.BES", false},
-               {"STORY.BES", "ST*.*", true},   {"STORY.BES", "S?ORY.B?S", true},
+  } cases[] = {{"STORY.BES", "*.*", true},       {"README", "*.*", true},
+               {"STORY.BES", "*.BES", true},     {"STORY.BSE", "*.BES", false},
+               {"STORY.BES", "ST*.*", true},     {"STORY.BES", "S?ORY.B?S", true},
                {"STORY.BES", "story.bes", true}, {"STORY", "*.", true},
-               {"STORY.BES", "*.", false},     {"..", "*.*", true}};
+               {"STORY.BES", "*.", false},       {"..", "*.*", true}};
   for (const auto& c : cases)
     EXPECT_EQ(MatchesDosPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
 }

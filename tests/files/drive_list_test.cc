@@ -25,10 +25,11 @@ TEST(DriveList, ListsExistingDrivesAndTheFirstRemovableOne) {
       {"no removable drive", {{'C', 1}, {'D', 1}}, "C: D:", 0},
       {"a network drive that cannot be asked", {{'C', 1}, {'N', 1}, {'Q', 0}}, "C: N: Q:", 17},
       {"a drive answering 1 is never the default", {{'A', 1}, {'C', 1}}, "A: C:", 0},
-      {"other failures are listed but not chosen", {{'B', 21}, {'C', 1}, {'E', 0}},
-       "B: C: E:", 5},
-      {"a missing letter leaves the later ones", {{'C', 1}, {'D', 15}, {'E', 0}, {'Z', 1}},
-       "C: E: Z:", 5},
+      {"other failures are listed but not chosen", {{'B', 21}, {'C', 1}, {'E', 0}}, "B: C: E:", 5},
+      {"a missing letter leaves the later ones",
+       {{'C', 1}, {'D', 15}, {'E', 0}, {'Z', 1}},
+       "C: E: Z:",
+       5},
   };
   for (const DriveTableCase& c : cases) {
     SCOPED_TRACE(c.what);

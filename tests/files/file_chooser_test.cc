@@ -36,7 +36,8 @@ class GridWatcher : public ScriptedKeys {
     highlighted.push_back(selected);
     pathRows.push_back(ShiftJisToUtf8(screen.RowText(5)));
     std::vector<std::string> grid;
-    for (int row = 6; row <= screen.Rows(); ++row) grid.push_back(ShiftJisToUtf8(screen.RowText(row)));
+    for (int row = 6; row <= screen.Rows(); ++row)
+      grid.push_back(ShiftJisToUtf8(screen.RowText(row)));
     grids.push_back(grid);
     return ScriptedKeys::WaitKey(screen);
   }
@@ -64,8 +65,9 @@ struct ChooserRig {
     try {
       result = FileChooser(console, disks, trap, "A:", directory, selection);
     } catch (const ScriptExhausted&) {
-      ADD_FAILURE() << "the chooser wanted more keys; it saw " << ::testing::PrintToString(keys.highlighted)
-                    << " " << ::testing::PrintToString(keys.pathRows);
+      ADD_FAILURE() << "the chooser wanted more keys; it saw "
+                    << ::testing::PrintToString(keys.highlighted) << " "
+                    << ::testing::PrintToString(keys.pathRows);
     }
     EXPECT_TRUE(keys.waitKeys.empty()) << "the chooser ended before its last key";
     return ShiftJisToUtf8(result);
@@ -115,8 +117,7 @@ TEST(FileChooser, EntersAndLeavesSubdirectories) {
   EXPECT_EQ(rig.Directory(), "\\DOCS\\BRAILLE\\");
   EXPECT_EQ(rig.selection, 2);
   EXPECT_EQ(rig.Row(5), "           A:\\DOCS\\BRAILLE\\TEN.BES");
-  EXPECT_EQ(rig.disks.changes,
-            (std::vector<std::string>{"A:\\", "A:\\DOCS", "A:\\DOCS\\BRAILLE"}));
+  EXPECT_EQ(rig.disks.changes, (std::vector<std::string>{"A:\\", "A:\\DOCS", "A:\\DOCS\\BRAILLE"}));
   EXPECT_EQ(rig.keys.pathRows[4], "           A:\\DOCS\\BRAILLE\\");
 
   // Esc goes up with the directory just left highlighted; Enter on the parent entry too.
@@ -158,8 +159,8 @@ TEST(FileChooser, ADirectoryIsListedBeforeTheFileThatStartsWithItsName) {
 
 TEST(FileChooser, ArrowsStopAtTheEdgesOfTheGrid) {
   ChooserRig rig;
-  for (int i = 1; i <= 12; ++i) rig.disks.Add("A:\\F" + std::string(i < 10 ? "0" : "") +
-                                              std::to_string(i) + ".BES");
+  for (int i = 1; i <= 12; ++i)
+    rig.disks.Add("A:\\F" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".BES");
   // From 1: Left and Up do nothing; Down 6, 11; Down again (16 > 12) nothing; Right 12, Right
   // nothing; Up 7, 2; Up nothing.
   EXPECT_EQ(rig.Choose({kLeft, kUp, kDown, kDown, kDown, kRight, kRight, kUp, kUp, kUp, kEnter}),
@@ -169,8 +170,8 @@ TEST(FileChooser, ArrowsStopAtTheEdgesOfTheGrid) {
 
 TEST(FileChooser, OnlyTheLastByteOfAKeyCounts) {
   ChooserRig rig;
-  for (int i = 1; i <= 12; ++i) rig.disks.Add("A:\\F" + std::string(i < 10 ? "0" : "") +
-                                              std::to_string(i) + ".BES");
+  for (int i = 1; i <= 12; ++i)
+    rig.disks.Add("A:\\F" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".BES");
   // P (80) is Down, M (77) Right, K (75) Left, H (72) Up; Ctrl+M (13) is Enter. Lower-case
   // letters, digits and the blank do nothing.
   EXPECT_EQ(rig.Choose({"P", "M", "M", "K", "H", "P", "p", "5", " ", "\x0d"}), "F07.BES");
@@ -271,8 +272,8 @@ TEST(FileChooser, AFailedDirectoryChangeGoesToTheTrapAndRetryStartsTheCallAgain)
   ChooserRig aborting;
   aborting.disks.changeFailures = {76};
   aborting.keys.waitKeys.clear();
-  EXPECT_THROW(FileChooser(aborting.console, aborting.disks, aborting.trap, "A:",
-                           aborting.directory, aborting.selection),
+  EXPECT_THROW(FileChooser(aborting.console, aborting.disks, aborting.trap,
+                           "A:", aborting.directory, aborting.selection),
                JobAbandoned);
 }
 
@@ -294,9 +295,15 @@ TEST(FileChooser, Line400DrawsTheSelectionInReverseVideo) {
 }
 
 TEST(SortNames, SortsBytesAsUnsignedCodesWithPrefixesFirst) {
-  std::vector<std::string> names = {"DATA.BES", std::string("DATA") + kDirectoryMarker,
-                                    kParentEntry, "!A.BES", ToShiftJis("点字.BES"), "ZZ.BSE",
-                                    std::string("AB") + kDirectoryMarker, "A.BES", "untouched"};
+  std::vector<std::string> names = {"DATA.BES",
+                                    std::string("DATA") + kDirectoryMarker,
+                                    kParentEntry,
+                                    "!A.BES",
+                                    ToShiftJis("点字.BES"),
+                                    "ZZ.BSE",
+                                    std::string("AB") + kDirectoryMarker,
+                                    "A.BES",
+                                    "untouched"};
   SortNames(names, 8);
   EXPECT_EQ(names, (std::vector<std::string>{"!A.BES", kParentEntry, "A.BES",
                                              std::string("AB") + kDirectoryMarker,

@@ -21,7 +21,7 @@ class HostDisks : public DiskServices {
   using RootSource = std::function<std::vector<std::string>()>;
 
   // A fixed table of removable roots (tests give their own folders).
-  HostDisks(std::string startDirectory, std::vector<std::string> removableRoots);
+  explicit HostDisks(std::string startDirectory, std::vector<std::string> removableRoots = {});
   // The removable roots are asked for again by every RefreshDrives.
   HostDisks(std::string startDirectory, RootSource removableRoots);
   // Over the machine's mount table, read again by every RefreshDrives.

@@ -2,6 +2,7 @@
 
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -15,8 +16,8 @@ std::string DecodeOctalEscapes(std::string_view field) {
     if (field[i] == '\\' && i + 3 < field.size()) {
       std::string_view digits = field.substr(i + 1, 3);
       if (digits.find_first_not_of("01234567") == std::string_view::npos) {
-        decoded += static_cast<char>((digits[0] - '0') * 64 + (digits[1] - '0') * 8 +
-                                     (digits[2] - '0'));
+        decoded +=
+            static_cast<char>((digits[0] - '0') * 64 + (digits[1] - '0') * 8 + (digits[2] - '0'));
         i += 3;
         continue;
       }
@@ -63,6 +64,7 @@ std::vector<MountRecord> ParseMountInfo(std::string_view text) {
     } catch (const std::exception&) {
       continue;
     }
+    record.root = DecodeOctalEscapes(root);
     record.mountPoint = DecodeOctalEscapes(mountPoint);
     records.push_back(std::move(record));
   }
@@ -77,7 +79,10 @@ std::vector<std::string> RemovableMountPoints() {
   std::vector<std::string> roots;
   for (const MountRecord& record : ParseMountInfo(text.str())) {
     // Major 0 is a virtual file system (proc, tmpfs, overlay), never a medium.
-    if (record.major == 0 || !IsRemovableDevice(record.major, record.minor)) continue;
+    if (record.major == 0 || record.root != "/") continue;
+    struct stat info {};
+    if (::stat(record.mountPoint.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) continue;
+    if (!IsRemovableDevice(record.major, record.minor)) continue;
     bool seen = false;
     for (const std::string& root : roots) seen = seen || root == record.mountPoint;
     if (!seen) roots.push_back(record.mountPoint);

@@ -36,8 +36,7 @@ class ShiftJisEncoder {
     char* out = sjis.data();
     std::size_t outLeft = sjis.size();
     if (iconv(cd_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return false;
-    if (iconv(cd_, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1))
-      return false;
+    if (iconv(cd_, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1)) return false;
     sjis.resize(sjis.size() - outLeft);
     return true;
   }

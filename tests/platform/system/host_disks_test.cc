@@ -123,18 +123,17 @@ TEST(HostDisks, HostPathMapsShortNamesBackToHostEntries) {
 }
 
 TEST(HostDisks, LinksAreFollowedAndDanglingOnesLeftOut) {
-  TempTree start{{"docs/in.bes", "to-docs -> docs", "to-file.bes -> docs/in.bes",
-                  "nowhere.bes -> missing"}};
-  HostDisks disks(start.Root(), std::vector<std::string>{});
+  TempTree start{
+      {"docs/in.bes", "to-docs -> docs", "to-file.bes -> docs/in.bes", "nowhere.bes -> missing"}};
+  HostDisks disks(start.Root());
   EXPECT_EQ(Listing(disks, "C:\\"),
             (std::vector<std::string>{"<DOCS>", "<TO-DOCS>", "TO-FILE.BES"}));
-  EXPECT_EQ(Listing(disks, "C:\\TO-DOCS\\"),
-            (std::vector<std::string>{"<.>", "<..>", "IN.BES"}));
+  EXPECT_EQ(Listing(disks, "C:\\TO-DOCS\\"), (std::vector<std::string>{"<.>", "<..>", "IN.BES"}));
 }
 
 TEST(HostDisks, ANameThatIsNotUtf8IsListedAndFoundByItsAlias) {
   TempTree start{{"caf\xE9 menu.bes"}};
-  HostDisks disks(start.Root(), std::vector<std::string>{});
+  HostDisks disks(start.Root());
   EXPECT_EQ(Listing(disks, "C:\\"), std::vector<std::string>{"CAF_ME~1.BES"});
   std::string host;
   ASSERT_EQ(disks.HostPath("CAF_ME~1.BES", host), 0);
@@ -183,7 +182,7 @@ TEST(HostDisks, MediaTakenOutIsADiskNotReady) {
 TEST(HostDisks, AnUnreadableDirectoryIsReportedNotListedEmpty) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
   TempTree start{{"locked/X.BES"}};
-  HostDisks disks(start.Root(), std::vector<std::string>{});
+  HostDisks disks(start.Root());
   ::chmod(start.Path("locked").c_str(), 0);
   std::vector<DiskEntry> entries;
   EXPECT_EQ(disks.ListDirectory("C:\\LOCKED\\", entries), 75);
@@ -196,7 +195,7 @@ TEST(HostDisks, DirectoriesBeyondTheDosPathLengthAreNotListed) {
   std::string deep;
   for (int i = 0; i < 8; ++i) deep += "ABCDEFG" + std::to_string(i) + "/";
   TempTree start{{deep}};
-  HostDisks disks(start.Root(), std::vector<std::string>{});
+  HostDisks disks(start.Root());
   std::string seventh = "C:\\";
   for (int i = 0; i < 6; ++i) seventh += "ABCDEFG" + std::to_string(i) + "\\";
   EXPECT_EQ(Listing(disks, seventh), (std::vector<std::string>{"<.>", "<..>", "<ABCDEFG6>"}));
@@ -213,6 +212,7 @@ TEST(MachineMounts, ParsesMountInfoLines) {
       "broken line\n");
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[1].mountPoint, "/media/me/MY STICK");
+  EXPECT_EQ(records[1].root, "/");
   EXPECT_EQ(records[1].major, 8u);
   EXPECT_EQ(records[1].minor, 17u);
   EXPECT_EQ(records[2].major, 0u);

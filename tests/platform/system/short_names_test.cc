@@ -17,8 +17,8 @@ std::vector<std::string> Shown(const std::vector<std::string>& hostNames) {
 
 TEST(ShortNames, NamesThatFitKeepTheirFormUpperCased) {
   EXPECT_EQ(Shown({"story.bes", "点字.bse", "README", "A.B", "ｶﾅ.BES", "表.BES", "x~1.bes"}),
-            (std::vector<std::string>{"STORY.BES", "点字.BSE", "README", "A.B", "ｶﾅ.BES",
-                                      "表.BES", "X~1.BES"}));
+            (std::vector<std::string>{"STORY.BES", "点字.BSE", "README", "A.B", "ｶﾅ.BES", "表.BES",
+                                      "X~1.BES"}));
 }
 
 TEST(ShortNames, OtherNamesGetNumberedAliasesInHostNameOrder) {
@@ -65,13 +65,22 @@ TEST(DosNames, ValidShortNames) {
   const struct {
     const char* name;
     bool valid;
-  } cases[] = {{"STORY.BES", true}, {"A", true},          {"ABCDEFGH.IJK", true},
-               {"ABCDEFGHI", false}, {"A.BCDE", false},   {"A.", false},
-               {".BES", false},      {"A.B.C", false},    {"story.bes", false},
-               {"A B", false},       {"A+B", false},      {"点字文書.BES", true},
-               {"点字文書A.BES", false}, {"{~}!#$%&.'()", true}, {"", false}};
-  for (const auto& c : cases)
-    EXPECT_EQ(IsValidShortName(ToShiftJis(c.name)), c.valid) << c.name;
+  } cases[] = {{"STORY.BES", true},
+               {"A", true},
+               {"ABCDEFGH.IJK", true},
+               {"ABCDEFGHI", false},
+               {"A.BCDE", false},
+               {"A.", false},
+               {".BES", false},
+               {"A.B.C", false},
+               {"story.bes", false},
+               {"A B", false},
+               {"A+B", false},
+               {"点字文書.BES", true},
+               {"点字文書A.BES", false},
+               {"{~}!#$%&.'()", true},
+               {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(IsValidShortName(ToShiftJis(c.name)), c.valid) << c.name;
 }
 
 TEST(DosNames, SplitAndUpperCaseLeaveDoubleByteCharactersWhole) {
