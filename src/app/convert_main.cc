@@ -6,6 +6,7 @@
 #include "app/convert_options.hh"
 #include "app/convert_run.hh"
 #include "app/text_output.hh"
+#include "platform/base/device_text.hh"
 #include "platform/system/posix_files.hh"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,13 @@ int main(int argc, char** argv) {
     // Opening the output would empty the document before a byte of it is read.
     tenji::WriteToStandardError("tenjiplot-convert: the output file is the document itself: " +
                                 parsed.options.output + "\n");
+    return 2;
+  }
+  if (parsed.options.send &&
+      tenji::ParseDeviceText(parsed.options.deviceText).kind == tenji::DeviceKind::File &&
+      tenji::NameTheSameFile(parsed.options.deviceText, parsed.options.document)) {
+    tenji::WriteToStandardError("tenjiplot-convert: the device is the document itself: " +
+                                parsed.options.deviceText + "\n");
     return 2;
   }
   return tenji::RunConversion(parsed.options);

@@ -12,8 +12,16 @@ const char* const kConvertUsage =
     "  -o, --output FILE     write the plotter stream to FILE (default: standard output)\n"
     "  --device TEXT         device text whose line layout the stream takes (default \"LPT1:\"):\n"
     "                        LPTn: or PRN = parallel (CR LF, 80-column line width);\n"
-    "                        COMn:... or any NAME:baud,parity,data,stop = serial (CR alone, unbroken);\n"
-    "                        SCRN: in any case = LF alone, unbroken; anything else = a file (CR LF, unbroken)\n"
+    "                        COMn:... or any NAME:baud,parity,data,stop[,options] = serial\n"
+    "                        (CR alone, unbroken); SCRN: in any case = LF alone, unbroken;\n"
+    "                        anything else = a file (CR LF, unbroken)\n"
+    "  --send                send the stream to the device itself instead of -o or standard\n"
+    "                        output: LPTn: or PRN = /dev/usb/lp(n-1), else /dev/lp(n-1);\n"
+    "                        COMn:baud,parity,data,stop = /dev/ttyS(n-1); PATH:baud,parity,data,stop\n"
+    "                        = that terminal (such as /dev/ttyUSB0:9600,N,8,1); parity N, E or O,\n"
+    "                        5 to 8 data bits, 1 or 2 stop bits, RTS/CTS unless the option CS0\n"
+    "                        follows; SCRN: = standard output; anything else = that file.\n"
+    "                        A device that takes nothing for 10 seconds ends the job (error 24)\n"
     "  --start N             first page to emboss (default 1, at least 1)\n"
     "  --end N               last page (default 0 = up to the last page; otherwise at least --start)\n"
     "  --copies N            default 1, at least 1\n"
@@ -79,6 +87,10 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
       options.version = true;
       continue;
     }
+    if (name == "--send") {
+      options.send = true;
+      continue;
+    }
     static const char* const kWithValue[] = {"-o",       "--output", "--device", "--start",
                                              "--end",    "--copies", "--margin", "--pen",
                                              "--format", "--indent", "--svg"};
@@ -139,6 +151,10 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
     return parsed;
   }
   options.document = positional[0];
+  if (options.send && !options.output.empty()) {
+    parsed.error = "--send and --output cannot be used together";
+    return parsed;
+  }
   if (options.endPage != 0 && options.endPage < options.startPage) {
     parsed.error = "--end must be 0 or at least --start";
     return parsed;

@@ -20,6 +20,7 @@ struct ConvertOptions {
   std::optional<DocumentFormat> format;  // unset: from the extension
   std::string indentAnswer;              // "", "start" or "end"
   std::string svgDirectory;
+  bool send = false;  // the stream goes to the device named by deviceText
   bool help = false;
   bool version = false;
 };

@@ -11,6 +11,7 @@
 #include "formats/base_reader.hh"
 #include "formats/bes_reader.hh"
 #include "job/print_job.hh"
+#include "platform/system/host_devices.hh"
 #include "platform/system/output_directory.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/screen/screen_model.hh"
@@ -20,8 +21,8 @@
 namespace tenji {
 namespace {
 
-// Whatever the device text, the stream goes to the output file or to standard output; the
-// device text only decides the line layout.
+// Without --send, whatever the device text, the stream goes to the output file or to standard
+// output; the device text only decides the line layout.
 class ConverterOutput : public Devices {
  public:
   explicit ConverterOutput(std::string path) : path_(std::move(path)) {}
@@ -120,8 +121,17 @@ int RunConversion(const ConvertOptions& options) {
   ErrorTrap trap = [](const ErrorReport& report) { throw JobAbandoned{report}; };
   PosixFileSystem files;
   ConverterOutput output(options.output);
+  // With --send the device text is opened as the dialogue opens it; the converter's screen is
+  // its standard output, and a file name is a path of this machine as it stands.
+  HostDevices devices(
+      [](const std::string& name, std::string& hostPath) {
+        hostPath = name;
+        return 0;
+      },
+      [] { return std::make_unique<FdSink>(STDOUT_FILENO); });
   ProgressLine progress;
-  PrintPlatform platform{files, output, console, trap, {}, {}};
+  PrintPlatform platform{files, options.send ? static_cast<Devices&>(devices) : output, console,
+                         trap, {}, {}};
   platform.screenDeviceIsConsole = false;
 
   std::unique_ptr<SvgPages> pictures;

@@ -118,6 +118,7 @@ FigureBlockOutcome ReadFigureBlock(JobContext& job) {
       std::string_view pen = PenCommandOfCode(fields.pen);
       if (!pen.empty()) job.plotter.Write(pen);
       DrawFigure(figures, kind, fields);
+      if (figures.aborted) return {true, false};
       job.plotter.WriteLineEnd();
     }
     if (AbortPoll(job.console) == Answer::Yes) return {true, false};

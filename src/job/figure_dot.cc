@@ -1,3 +1,4 @@
+#include "console/abort_poll.hh"
 #include "job/emboss.hh"
 #include "job/figures.hh"
 #include "platform/base/int16.hh"
@@ -24,14 +25,17 @@ bool Masked(const FigureContext& figures, float x, float y) {
 }  // namespace
 
 void FigureDot(FigureContext& figures, float x, float y, DashPattern pattern, DashWalk& walk) {
-  if (pattern == 0) return;
+  if (pattern == 0 || figures.aborted) return;
   if (walk == 0) {
     walk = 0x8000;
     while ((walk & pattern) == 0) walk = static_cast<DashWalk>(walk >> 1);
   }
   // The mask sums are formed only for a candidate that could be embossed at all.
-  if (InPageArea(x, y) && (walk & pattern) != 0 && !Masked(figures, x, y))
+  if (InPageArea(x, y) && (walk & pattern) != 0 && !Masked(figures, x, y)) {
     EmbossDot(figures.job, x, y);
+    if (figures.job.plotter.WaitedForDevice() && AbortPoll(figures.job.console) == Answer::Yes)
+      figures.aborted = true;
+  }
   walk = static_cast<DashWalk>(walk >> 1);  // bit 0 is followed by 0: a new cycle
 }
 

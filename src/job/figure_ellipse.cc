@@ -24,8 +24,9 @@ float Chord(Point from, Point to) {
 void FigureEllipse(FigureContext& figures, std::int16_t spacing, DashPattern pattern,
                    std::int16_t cx, std::int16_t cy, std::int16_t rx, std::int16_t ry) {
   if (pattern == 0 || spacing < 0) return;
+  // A spacing of 0 still places the first dot: the division by it comes in the chord window
+  // of the first step.
   const ErrorTrap& trap = figures.job.trap;
-  if (spacing == 0) RaiseUnrecoverable(trap, kErrorDivisionByZero);
   float radiusX = static_cast<float>(rx);
   float radiusY = static_cast<float>(ry);
   // A negative ry turns the angle step upward, and the stop angle would never be reached.

@@ -26,6 +26,9 @@ struct FigureContext {
   JobContext& job;
   const std::vector<MaskRect>& masks;
   std::size_t firstMask = 0;
+  // The operator confirmed an abort while a figure was drawn on a slow device: no further dot
+  // is embossed, and the block ends after this figure.
+  bool aborted = false;
 };
 
 // The dash walk: the bit of the pattern that decides the next candidate dot, 0 = a new cycle.
@@ -55,7 +58,9 @@ inline constexpr int kChordScalingLimit = 1000;
 inline constexpr int kChordHalvingLimit = 100;
 
 // Decides about one candidate dot and advances the walk. A pattern of 0 has no bit to start a
-// cycle from: no dot, and the walk is left as it is.
+// cycle from: no dot, and the walk is left as it is. When embossing the dot had to wait for a
+// slow device, the keyboard is polled as between two records, so that a big figure on a serial
+// embosser does not keep the abort question away for many seconds.
 void FigureDot(FigureContext& figures, float x, float y, DashPattern pattern, DashWalk& walk);
 
 // The figures below skip themselves, without dot or error, when the pattern is 0. A line,

@@ -13,7 +13,7 @@ constexpr std::size_t kPacedSlack = 256;
 // A printer port is kept to about a second of its line, never less than this.
 constexpr std::size_t kSmallestPaceBound = 256;
 // Slices offered to an abandoned job's printer port to complete a command it took in part.
-constexpr int kSettleSlices = 6;
+constexpr int kSettleSlices = 4;
 
 }  // namespace
 
@@ -111,6 +111,7 @@ void PlotterChannel::WriteLineEnd() { Write(layout_.lineEnd); }
 void PlotterChannel::AfterPacedPiece() {
   pieceEnds_.push_back({accepted_ + used_, column_});
   if (used_ <= waitAt_) return;
+  waited_ = true;
   try {
     OfferOnce();
   } catch (...) {

@@ -60,6 +60,13 @@ class PlotterChannel {
 
   // Bytes written and not yet taken by the device.
   std::size_t Pending() const { return used_; }
+  // Whether the channel has waited for a slow device since the last call: long runs of output
+  // between two key polls (the dots of one big figure) look at the keyboard again when it has.
+  bool WaitedForDevice() {
+    bool waited = waited_;
+    waited_ = false;
+    return waited;
+  }
 
  private:
   // The end of one piece in the whole stream, and the line width count after it.
@@ -100,6 +107,7 @@ class PlotterChannel {
   // Printer ports only.
   std::size_t paceBound_ = 0;  // 0: the sink takes writes whole
   std::size_t waitAt_ = 0;
+  bool waited_ = false;
   std::uint64_t accepted_ = 0;  // bytes the device took since the channel was opened
   std::deque<PieceEnd> pieceEnds_;  // of the pieces still waiting, in part or whole
   std::uint64_t settledEnd_ = 0;    // the end of the last piece taken whole

@@ -50,6 +50,11 @@ TEST(ParseConvertOptions, EveryOptionInBothSpellings) {
   EXPECT_TRUE(Parse({"-h"}).options.help);
   EXPECT_TRUE(Parse({"--help"}).options.help);
   EXPECT_TRUE(Parse({"--version"}).options.version);
+  EXPECT_FALSE(Parse({"d"}).options.send);
+  ParsedOptions send = Parse({"--send", "--device", "/dev/ttyUSB0:9600,N,8,1,CS0", "d"});
+  EXPECT_EQ(send.error, "");
+  EXPECT_TRUE(send.options.send);
+  EXPECT_EQ(send.options.deviceText, "/dev/ttyUSB0:9600,N,8,1,CS0");
 }
 
 TEST(ParseConvertOptions, UsageErrors) {
@@ -73,6 +78,8 @@ TEST(ParseConvertOptions, UsageErrors) {
       {"--margin", "-1", "d"},
       {"--pen", "thick", "d"},
       {"--format", "BES", "d"},
+      {"--send", "-o", "x.plt", "d"},
+      {"--output=x.plt", "--send", "d"},
   };
   for (const auto& arguments : cases) {
     std::string joined;

@@ -222,3 +222,72 @@ TEST(FigureBlock, KindsCallTheirFiguresWithTheFieldsInRecordOrder) {
 
 }  // namespace
 }  // namespace tenji
+
+namespace tenji {
+namespace {
+
+// A figure block read on a slow printer port that takes 200 bytes per slice.
+struct SlowBlockReader {
+  explicit SlowBlockReader(const std::string& block)
+      : screen(DisplayProfile::Vga480), console{screen, keys, DisplayProfile::Vga480},
+        file("\xFC" + block), document(file, trap), sink(200),
+        plotter(sink, LayoutForDevice("COM1:9600,N,8,1"), trap) {
+    settings.deviceText = "COM1:9600,N,8,1";
+    document.Seek(2);
+  }
+  FigureBlockOutcome Read() {
+    JobContext job{settings, console, document, plotter, trap, {}};
+    return ReadFigureBlock(job);
+  }
+  testing::RecordingTrap recorder;
+  ErrorTrap trap = recorder.Trap();
+  JobSettings settings;
+  ScreenModel screen;
+  ScriptedKeys keys;
+  Console console;
+  testing::MemoryFile file;
+  DocumentChannel document;
+  testing::SlowSink sink;
+  PlotterChannel plotter;
+};
+
+// A circle of 300 dots is about 5 KB of dot commands, five seconds of a 9600-baud line.
+std::string BigCircle() { return Slot({3, 0, 3, 65535, 240, 360, 140, 140}); }
+
+TEST(FigureBlockOnASlowPort, TheKeyboardIsPolledWithinABigFigure) {
+  SlowBlockReader reader(Block(3, {BigCircle(), DotRecord(0, 1, 1), Slot({})}));
+  reader.keys.pollKeys.assign(1000, "");
+  FigureBlockOutcome outcome = reader.Read();
+  EXPECT_FALSE(outcome.aborted);
+  // Polls inside the circle, where the port kept the channel waiting, and after each record.
+  EXPECT_GT(1000u - reader.keys.pollKeys.size(), 10u);
+}
+
+TEST(FigureBlockOnASlowPort, YesWithinABigFigureEndsTheBlockThere) {
+  SlowBlockReader reader(Block(3, {BigCircle(), DotRecord(0, 1, 1), Slot({})}));
+  reader.keys.pollKeys = {"", "x"};
+  reader.keys.waitKeys = {"y"};
+  FigureBlockOutcome outcome = reader.Read();
+  EXPECT_TRUE(outcome.aborted);
+  reader.plotter.DropUnsent();
+  reader.plotter.Flush();
+  // Far fewer than the circle's dots, and not the dot record after it.
+  const std::string& sent = reader.sink.received;
+  EXPECT_LT(sent.size(), 3000u);
+  EXPECT_EQ(sent.find(DotText(1, 1)), std::string::npos);
+  EXPECT_TRUE(sent.ends_with(";PD;PU;"));
+}
+
+TEST(FigureBlockOnASlowPort, NoFromWithinAFigureDrawsItWhole) {
+  SlowBlockReader slow(Block(2, {BigCircle(), Slot({})}));
+  slow.keys.pollKeys = {"", "x"};
+  slow.keys.waitKeys = {"n"};
+  EXPECT_FALSE(slow.Read().aborted);
+  slow.plotter.Flush();
+  BlockReader quick(Block(2, {BigCircle(), Slot({})}));
+  quick.Read();
+  EXPECT_EQ(slow.sink.received, quick.Stream());
+}
+
+}  // namespace
+}  // namespace tenji

@@ -154,7 +154,9 @@ TEST_F(FigureFixture, CurvesCheckPatternThenSpacingThenGeometry) {
               c.error)
         << "parabola: " << c.what;
   }
-  EXPECT_TRUE(dots.empty());
+  // Only the ellipse with spacing 0 got as far as a dot: its first one comes before the chord
+  // window divides by the spacing, while the parabola's window comes before its first dot.
+  ExpectDots({{100, 110}});
 }
 
 TEST_F(FigureFixture, DegenerateParabolasReportTheirErrorBeforeAnyDot) {

@@ -222,35 +222,7 @@ namespace {
 
 using testing::RecordingTrap;
 
-// A printer port in memory: each write takes at most `perWrite` bytes (what the port took
-// within one slice), or follows `script` while it lasts: entries of {taken, error}.
-class SlowSink : public ByteSink {
- public:
-  explicit SlowSink(std::size_t perWrite, std::size_t rate = 960) : perWrite_(perWrite), rate_(rate) {}
-  WriteOutcome Write(std::string_view bytes) override {
-    ++writes;
-    largestOffer = std::max(largestOffer, bytes.size());
-    std::size_t taken = std::min(perWrite_, bytes.size());
-    int error = 0;
-    if (!script.empty()) {
-      taken = std::min(script.front().accepted, bytes.size());
-      error = script.front().error;
-      script.pop_front();
-    }
-    received.append(bytes.substr(0, taken));
-    return {taken, error};
-  }
-  std::size_t PacedBytesPerSecond() const override { return rate_; }
-
-  std::string received;
-  std::deque<testing::SinkFailure> script;
-  int writes = 0;
-  std::size_t largestOffer = 0;
-
- private:
-  std::size_t perWrite_;
-  std::size_t rate_;
-};
+using testing::SlowSink;
 
 std::string DotCommand(int i) { return "PA" + std::to_string(1000 + i) + ",6826;PD;PU;"; }
 

@@ -53,6 +53,20 @@ WriteOutcome MemorySink::Write(std::string_view bytes) {
   return {bytes.size(), 0};
 }
 
+WriteOutcome SlowSink::Write(std::string_view bytes) {
+  ++writes;
+  largestOffer = std::max(largestOffer, bytes.size());
+  std::size_t taken = std::min(perWrite_, bytes.size());
+  int error = 0;
+  if (!script.empty()) {
+    taken = std::min(script.front().accepted, bytes.size());
+    error = script.front().error;
+    script.pop_front();
+  }
+  received.append(bytes.substr(0, taken));
+  return {taken, error};
+}
+
 namespace {
 // Forwards to a sink the devices object keeps, so tests can read it after the job closed.
 class SharedSink : public ByteSink {

@@ -54,6 +54,25 @@ class MemorySink : public ByteSink {
   int writes = 0;
 };
 
+// A printer port in memory: each write takes at most `perWrite` bytes (what the port took
+// within one slice), or follows `script` while it lasts: entries of {taken, error}.
+class SlowSink : public ByteSink {
+ public:
+  explicit SlowSink(std::size_t perWrite, std::size_t rate = 960)
+      : perWrite_(perWrite), rate_(rate) {}
+  WriteOutcome Write(std::string_view bytes) override;
+  std::size_t PacedBytesPerSecond() const override { return rate_; }
+
+  std::string received;
+  std::deque<SinkFailure> script;
+  int writes = 0;
+  std::size_t largestOffer = 0;
+
+ private:
+  std::size_t perWrite_;
+  std::size_t rate_;
+};
+
 // Every device text opens the same captured sink.
 class MemoryDevices : public Devices {
  public:

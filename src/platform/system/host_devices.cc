@@ -54,6 +54,15 @@ Opened<ByteSink> HostDevices::OpenParallelPort(int port) const {
 Opened<ByteSink> HostDevices::OpenFile(const std::string& name) const {
   std::string hostPath;
   if (int error = resolve_(name, hostPath); error != 0) return {nullptr, error};
+  // A name typed for a file may be a device node or a pipe ("/dev/ttyUSB0" without settings):
+  // opened as a file it could wait for ever for a carrier or a reader, so it is opened as a
+  // port is, as it stands.
+  struct stat info {};
+  if (::stat(hostPath.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
+    int fd = ::open(hostPath.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {nullptr, ErrorNumberForErrno(errno, Access::Device)};
+    return {std::make_unique<PacedSink>(fd, kParallelBytesPerSecond), 0};
+  }
   return OpenOutputFile(hostPath);
 }
 

@@ -19,8 +19,9 @@ using Clock = std::chrono::steady_clock;
 // A driver without a poll of its own (the parallel port's) says "ready" at once and then
 // refuses the write: such a port is asked again after this pause, not in a busy loop.
 constexpr auto kRefusedPause = std::chrono::milliseconds(20);
-// How long closing waits for a serial line that sends nothing more of what its driver holds.
-constexpr auto kDrainStall = std::chrono::seconds(2);
+// How long closing waits for a port that sends nothing more of what its driver holds: as long
+// as a write waits for a port that takes nothing.
+constexpr auto kDrainStall = std::chrono::seconds(10);
 
 int PollMilliseconds(Clock::duration wait) {
   auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
@@ -40,7 +41,19 @@ PacedSink::~PacedSink() {
 }
 
 void PacedSink::DrainBeforeClose() {
-  if (::isatty(fd_) != 1) return;
+  // The port failed and has taken nothing since: the operator has been told and gave up, so
+  // closing does not make them wait for it again.
+  if (failed_) {
+    if (::isatty(fd_) == 1) ::tcflush(fd_, TCOFLUSH);
+    return;
+  }
+  if (::isatty(fd_) != 1) {
+    // A USB printer port may still be sending the last write, and closing it would cut that
+    // short: it says it is writable again once the write is done.
+    pollfd watch{fd_, POLLOUT, 0};
+    ::poll(&watch, 1, static_cast<int>(std::chrono::milliseconds(kDrainStall).count()));
+    return;
+  }
   int last = -1;
   auto progress = Clock::now();
   for (;;) {
@@ -52,7 +65,7 @@ void PacedSink::DrainBeforeClose() {
       last = queued;
     } else if (now - progress >= kDrainStall) {
       // The line sends nothing more (flow control held, cable gone): closing must not wait
-      // for it the half minute a serial driver would.
+      // for it for ever, nor the half minute a serial driver would on its own.
       ::tcflush(fd_, TCOFLUSH);
       return;
     }
@@ -61,6 +74,12 @@ void PacedSink::DrainBeforeClose() {
 }
 
 WriteOutcome PacedSink::Write(std::string_view bytes) {
+  WriteOutcome outcome = WriteWithinSlice(bytes);
+  if (outcome.error != 0) failed_ = true;
+  return outcome;
+}
+
+WriteOutcome PacedSink::WriteWithinSlice(std::string_view bytes) {
   const auto sliceEnd = Clock::now() + slice_;
   std::size_t done = 0;
   bool readyButRefused = false;
@@ -70,6 +89,7 @@ WriteOutcome PacedSink::Write(std::string_view bytes) {
       done += static_cast<std::size_t>(n);
       waited_ = Clock::duration::zero();
       readyButRefused = false;
+      failed_ = false;
       continue;
     }
     if (n < 0 && errno == EINTR) continue;

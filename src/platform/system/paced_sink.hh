@@ -9,8 +9,9 @@ namespace tenji {
 // A printer port opened without blocking (O_NONBLOCK): a write takes what the port takes within
 // one slice, waiting for it with poll, and returns with the rest left for the next write. Once
 // it has waited `timeout` in all since the port last took a byte, the write reports error 24,
-// and the count starts again. Closing waits a little for a serial line to send what its driver
-// still holds.
+// and the count starts again. Closing waits for the port to send what its driver still holds,
+// for as long as it goes on sending (and at most 10 seconds without progress), unless it failed
+// and has taken nothing since.
 class PacedSink : public ByteSink {
  public:
   PacedSink(int fd, std::size_t bytesPerSecond,
@@ -24,6 +25,7 @@ class PacedSink : public ByteSink {
   std::size_t PacedBytesPerSecond() const override { return bytesPerSecond_; }
 
  private:
+  WriteOutcome WriteWithinSlice(std::string_view bytes);
   void DrainBeforeClose();
 
   int fd_;
@@ -31,6 +33,7 @@ class PacedSink : public ByteSink {
   std::chrono::steady_clock::duration slice_;
   std::chrono::steady_clock::duration timeout_;
   std::chrono::steady_clock::duration waited_{};  // since the port last took a byte
+  bool failed_ = false;  // the last failure has not been followed by a byte taken
 };
 
 }  // namespace tenji

@@ -115,6 +115,26 @@ TEST_F(HostDevicesFixture, AnyOtherTextIsAFileCreatedOrTruncatedWhereTheDrivesPu
   EXPECT_EQ(devices.OpenDevice("A:\\NONE\\PAGE.PLT").error, 53);
 }
 
+TEST_F(HostDevicesFixture, ANodeOrPipeNamedAsAFileIsOpenedWithoutWaiting) {
+  HostDevices devices = Devices();
+  // A pipe nobody reads from would keep an ordinary open waiting for ever.
+  const std::string pipe = (folder / "pipe").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(devices.OpenDevice(pipe).error, 68);
+
+  // A terminal without settings is written as it is set, at its own pace.
+  PseudoTerminal line;
+  Opened<ByteSink> opened = devices.OpenDevice(line.slavePath());
+  ASSERT_EQ(opened.error, 0);
+  EXPECT_GT(opened.channel->PacedBytesPerSecond(), 0u);
+  EXPECT_EQ(opened.channel->Write("AF;").accepted, 3u);
+  EXPECT_EQ(line.ReadAvailable(), "AF;");
+
+  opened = devices.OpenDevice("/dev/null");
+  ASSERT_EQ(opened.error, 0);
+  EXPECT_EQ(opened.channel->Write("AF;").accepted, 3u);
+}
+
 TEST_F(HostDevicesFixture, TheScreenInAnyCaseOpensTheConsole) {
   HostDevices devices = Devices();
   EXPECT_EQ(devices.OpenDevice("SCRN:").error, 0);
