@@ -127,6 +127,24 @@ TEST_F(DialogueTest, ABesRunAsksTheIndentQuestionOnRow12AndConfirmsOnRow13) {
   EXPECT_EQ(rig.devices.received(), UndisturbedStream(expected, kBes));
 }
 
+TEST_F(DialogueTest, EscAtTheIndentQuestionGoesOnWithoutTheCheck) {
+  rig.AddDocument("C:\\AKI.BES", kBes);
+  rig.Type(Then(kParallelRun, {k::kEsc}));
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(12), "ｲﾝﾃﾞﾝﾄを確認する=No     (BESの行末ｲﾝﾃﾞﾝﾄの不具合修正用)");
+  EXPECT_EQ(rig.Row(13), "印刷実行=Yes No");
+}
+
+TEST_F(DialogueTest, EscInTheMarginFieldKeepsTheMarginOfTheRunBefore) {
+  // Run 1 with margin 3 to the end; run 2 leaves at the margin; run 3 shows 3 again.
+  rig.Type({k::kEnter, k::kEnter, k::kLeft, k::kEnter, k::kEnter, k::kEnter, k::kEnter, "3",
+            k::kEnter, k::kEnter, k::kEnter, "n",
+            k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEsc, "n",
+            k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(10), "左余白数=  3_ (0～10:余白を大きくすると、点の間隔が狭くなります。)");
+}
+
 TEST_F(DialogueTest, TheEndPromptEndsTheProgramWithAClearedScreen) {
   rig.Type(Then(kParallelRun, {k::kEnter, "y"}));
   EXPECT_TRUE(rig.Run());
