@@ -30,7 +30,11 @@ void InitialiseSettings(Dialogue& dialogue) {
   settings.pen = Pen::Standard;
 
   platform.console.profile = dialogue.profile;
-  platform.console.screen.SetScreenMode(dialogue.profile == DisplayProfile::Vga480 ? 12 : 0);
+  // Setting the mode the screen is already in would only wipe it: after an Abort the message
+  // of the error the operator gave up stays above the end prompt.
+  const int mode = dialogue.profile == DisplayProfile::Vga480 ? 12 : 0;
+  ScreenModel& screen = platform.console.screen;
+  if (screen.Mode() != mode) screen.SetScreenMode(mode);
 }
 
 }  // namespace tenji

@@ -132,9 +132,10 @@ TEST_F(ErrorRecoveryTest, AbortInitialisesTheSettingsAndAsksTheEndPrompt) {
   // Confirm, then 中止.
   rig.Type(Then(kKeptRun, {k::kEnter, k::kRight, k::kEnter}));
   EXPECT_FALSE(rig.Run());
-  // The screen was set up anew: the question stands at the top, Yes first.
-  EXPECT_EQ(rig.Row(1), "終了=Yes No");
-  EXPECT_TRUE(Selected(1, 6));
+  // The message and the answer stay on the job's row 4, the question follows, Yes first.
+  EXPECT_EQ(rig.Row(4), "用紙がありません 中止");
+  EXPECT_EQ(rig.Row(5), "終了=Yes No");
+  EXPECT_TRUE(Selected(5, 6));
   EXPECT_EQ(rig.devices.received().size(), 5u);  // what the device took stays written
 }
 
@@ -150,6 +151,14 @@ TEST_F(ErrorRecoveryTest, AfterAbortTheNextRunStartsAtTheDrivesWithTheStartingDe
   EXPECT_TRUE(SeenOnRow("ファイル名=C:"));
   EXPECT_EQ(rig.Row(5), "ファイル名=C:\\HARU.BSE");
   EXPECT_EQ(rig.Row(6), "出力先(COM1:9600,N,7,2)=?");
+}
+
+TEST_F(ErrorRecoveryTest, EscInTheRetryMenuIsAbortAndLeavesTheMessageAndABlank) {
+  AtTheConfirmation([this] { rig.devices.failures = {SinkFailure{0, 25}}; });
+  rig.Type(Then(kToConfirmation, {k::kEnter, k::kEsc}));
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(4), "デバイスが異常です");  // and the blank, no answer
+  EXPECT_EQ(rig.Row(5), "終了=Yes No");
 }
 
 TEST_F(ErrorRecoveryTest, AfterAbortTheMarginAndThePenStartAtTheirDefaults) {
@@ -188,7 +197,9 @@ TEST_F(ErrorRecoveryTest, AbortAtAnEmptyRootGoesToTheEndPrompt) {
   rig.disks.Drive('A', 0);
   rig.Type({k::kEnter, k::kRight, k::kEnter});
   EXPECT_FALSE(rig.Run());
-  EXPECT_EQ(rig.Row(1), "終了=Yes No");
+  EXPECT_EQ(rig.Row(6), "ファイルが見つかりません 中止");
+  EXPECT_EQ(rig.Row(7), "終了=Yes No");
+  EXPECT_TRUE(Selected(7, 10));
   EXPECT_EQ(rig.screen.RegionTop(), 1);
   EXPECT_EQ(rig.screen.RegionBottom(), rig.screen.Rows());
 }
@@ -210,7 +221,8 @@ TEST_F(ErrorRecoveryTest, AFailedDirectoryChangeInTheChooserIsRetriedOrAbandoned
   rig.keys.waitNumber = 0;
   rig.Type({k::kEnter, k::kLeft, k::kEnter, k::kRight, k::kEnter});
   EXPECT_FALSE(rig.Run());
-  EXPECT_EQ(rig.Row(1), "終了=Yes No");
+  EXPECT_EQ(rig.Row(6), "ディスクが準備されていません 中止");
+  EXPECT_EQ(rig.Row(7), "終了=Yes No");
   EXPECT_EQ(rig.screen.RegionTop(), 1);
   EXPECT_EQ(rig.screen.RegionBottom(), rig.screen.Rows());
 }

@@ -42,14 +42,15 @@ wait_for '^印刷実行=Yes No'
 tm send-keys Enter
 wait_for '^ファイルが見つかりません 再試行 中止$'
 tm send-keys Right Enter
-# The settings are set up anew with the screen; the question stands at the top, Yes first.
+# The settings are set up anew; the message and the answer stay, the question follows below
+# with No first (the cursor is below row 5).
 wait_for '^終了=Yes No'
-[ "$(screen_row 1)" = "終了=Yes No" ] || fail "the end prompt is not on row 1"
-row1=$(screen_escaped | sed -n 1p)
-# No dimmed (white, 37), Yes in the bright white of the prompt.
-[[ $row1 == *$'\e[37m No'* && $row1 != *$'\e[37mYes'* ]] ||
-  fail "Yes is not offered first: '$(cat -v <<<"$row1")'"
-tm send-keys Enter
+[ "$(screen_row 13)" = "ファイルが見つかりません 中止" ] || fail "row 13 is '$(screen_row 13)'"
+[ "$(screen_row 14)" = "終了=Yes No" ] || fail "the end prompt is not on row 14"
+row14=$(screen_escaped | sed -n 14p)
+[[ $row14 == *$'\e[37mYes'* && $row14 == *$'\e[97mNo'* ]] ||
+  fail "No is not offered first: '$(cat -v <<<"$row14")'"
+tm send-keys y
 expect_exit 0
 [ ! -e "$WORK/never" ] || fail "the missing folder appeared"
 echo "PASS"
