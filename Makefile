@@ -1,13 +1,17 @@
 # The two commands of the README: `make run` and `make test`. `make build` only builds.
 BUILD_DIR ?= build
+# Where `make install` puts the programs; DESTDIR is put in front of every installed path.
+PREFIX ?= /usr/local
+DESTDIR ?=
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages the build and the tests need.
 PACKAGES := cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev clang libclang-rt-14-dev tmux locales python3
+            libbenchmark-dev clang libclang-rt-14-dev tmux locales python3 \
+            cups-daemon cups-client mandoc
 
-.PHONY: all build test run samples deps bench fuzz clean
+.PHONY: all build test run samples deps bench fuzz clean install uninstall
 
 all: build
 
@@ -49,6 +53,22 @@ bench: build
 fuzz: build
 	bash tests/fuzz/run-fuzz.sh $(BUILD_DIR)/tests/fuzz/project/document_fuzzer tests/fuzz/corpus \
 	  $(BUILD_DIR)/tests/fuzz/run -max_total_time=$${FUZZ_SECONDS:-600} -jobs=$(JOBS) -workers=$(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# Removes what `make install` with the same PREFIX and DESTDIR puts there: the list comes from
+# an installation into a scratch folder, so it does not depend on an earlier run.
+uninstall: build
+	@stage=$$(mktemp -d) || exit 1; \
+	trap 'rm -rf "$$stage"' EXIT; \
+	DESTDIR="$$stage" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" > /dev/null || exit 1; \
+	(cd "$$stage" && find . ! -type d) | while IFS= read -r file; do \
+	  target="$(DESTDIR)/$${file#./}"; \
+	  if [ -e "$$target" ] || [ -L "$$target" ]; then rm -f "$$target" && echo "-- Removed: $$target"; fi; \
+	done; \
+	rmdir "$(DESTDIR)$(PREFIX)/share/doc/tenjiplot/examples" "$(DESTDIR)$(PREFIX)/share/doc/tenjiplot" 2>/dev/null; \
+	true
 
 clean:
 	rm -rf $(BUILD_DIR)

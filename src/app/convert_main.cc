@@ -1,26 +1,34 @@
 #include <clocale>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/convert_job.hh"
 #include "app/convert_options.hh"
 #include "app/convert_run.hh"
 #include "app/text_output.hh"
+#include "platform/base/program_error.hh"
 #include "platform/base/device_text.hh"
 #include "platform/system/posix_files.hh"
+#include "platform/system/standard_streams.hh"
 
-int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
+namespace {
+
+// The help and the version go to standard output like the stream: a failed write is a failure.
+int WriteToStandardOutput(std::string_view text) {
+  tenji::WriteOutcome outcome = tenji::StandardOutputSink()->Write(text);
+  if (outcome.error == 0) return 0;
+  tenji::WriteToStandardError("tenjiplot-convert: cannot write the output standard output: " +
+                              tenji::ErrorText(outcome.error) + "\n");
+  return 1;
+}
+
+int Convert(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   tenji::ParsedOptions parsed = tenji::ParseConvertOptions(arguments);
-  if (parsed.options.help) {
-    std::fputs(tenji::kConvertUsage, stdout);
-    return 0;
-  }
-  if (parsed.options.version) {
-    std::puts("tenjiplot-convert Ver.0.5");
-    return 0;
-  }
+  if (parsed.options.help) return WriteToStandardOutput(tenji::kConvertUsage);
+  if (parsed.options.version) return WriteToStandardOutput("tenjiplot-convert Ver.0.5\n");
   if (!parsed.error.empty()) {
     tenji::WriteToStandardError("tenjiplot-convert: " + parsed.error + "\n" +
                                 "Try 'tenjiplot-convert --help'.\n");
@@ -41,4 +49,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   return tenji::RunConversion(parsed.options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  try {
+    return Convert(argc, argv);
+  } catch (const tenji::ProgramError& failure) {
+    // What the conversion did not answer itself still ends with a message, not an abort.
+    tenji::WriteToStandardError(std::string("tenjiplot-convert: ") + failure.what() + "\n");
+    return 1;
+  }
 }

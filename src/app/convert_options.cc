@@ -1,13 +1,15 @@
 #include "app/convert_options.hh"
 
-#include <cctype>
-#include <charconv>
+#include <string_view>
+
+#include "platform/base/parse_number.hh"
 
 namespace tenji {
 
 const char* const kConvertUsage =
     "Usage: tenjiplot-convert [OPTIONS] DOCUMENT\n"
     "Converts a BES or BASE braille document to the HP-GL plotter stream of a braille printer.\n"
+    "DOCUMENT - is standard input; it, a pipe or a FIFO is read to its end first.\n"
     "\n"
     "  -o, --output FILE     write the plotter stream to FILE (default: standard output)\n"
     "  --device TEXT         device text whose line layout the stream takes (default \"LPT1:\"):\n"
@@ -37,22 +39,28 @@ const char* const kConvertUsage =
 
 namespace {
 
-bool ParseNumber(const std::string& text, int low, int high, int& value) {
-  int parsed = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return false;
-  if (parsed < low || parsed > high) return false;
-  value = parsed;
-  return true;
+enum class Option { Help, Version, Send, Output, Device, Start, End, Copies, Margin, Pen, Format, Indent, Svg };
+
+// Every option name the converter knows; all but help, version and send take a value.
+struct OptionName {
+  std::string_view name;
+  Option option;
+};
+constexpr OptionName kOptionNames[] = {
+    {"-h", Option::Help},         {"--help", Option::Help},     {"--version", Option::Version},
+    {"-o", Option::Output},       {"--output", Option::Output}, {"--device", Option::Device},
+    {"--start", Option::Start},   {"--end", Option::End},       {"--copies", Option::Copies},
+    {"--margin", Option::Margin}, {"--pen", Option::Pen},       {"--format", Option::Format},
+    {"--indent", Option::Indent}, {"--svg", Option::Svg},         {"--send", Option::Send},
+};
+
+std::optional<Option> OptionNamed(std::string_view name) {
+  for (const OptionName& known : kOptionNames)
+    if (known.name == name) return known.option;
+  return std::nullopt;
 }
 
 }  // namespace
-
-DocumentFormat FormatOfDocumentPath(const std::string& path) {
-  std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : path;
-  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tail == ".bes" ? DocumentFormat::Bes : DocumentFormat::Base;
-}
 
 ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
   ParsedOptions parsed;
@@ -79,24 +87,20 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
         inlineValue = argument.substr(equals + 1);
       }
     }
-    if (name == "-h" || name == "--help") {
+    const std::optional<Option> option = OptionNamed(name);
+    if (option == Option::Help) {
       options.help = true;
       continue;
     }
-    if (name == "--version") {
+    if (option == Option::Version) {
       options.version = true;
       continue;
     }
-    if (name == "--send") {
+    if (option == Option::Send) {
       options.send = true;
       continue;
     }
-    static const char* const kWithValue[] = {"-o",       "--output", "--device", "--start",
-                                             "--end",    "--copies", "--margin", "--pen",
-                                             "--format", "--indent", "--svg"};
-    bool known = false;
-    for (const char* option : kWithValue) known = known || name == option;
-    if (!known) {
+    if (!option) {
       parsed.error = "unknown option " + name;
       return parsed;
     }
@@ -113,35 +117,49 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
     auto bad = [&](const std::string& what) {
       parsed.error = "option " + name + ": " + what + " (got \"" + value + "\")";
     };
-    if (name == "-o" || name == "--output") {
-      if (value.empty()) return bad("the file name is empty"), parsed;
-      options.output = value;
-    } else if (name == "--device") {
-      if (value.empty()) return bad("the device text is empty"), parsed;
-      options.deviceText = value;
-    } else if (name == "--start") {
-      if (!ParseNumber(value, 1, 32767, options.startPage)) return bad("a page from 1 to 32767"), parsed;
-    } else if (name == "--end") {
-      if (!ParseNumber(value, 0, 32767, options.endPage)) return bad("a page from 0 to 32767"), parsed;
-    } else if (name == "--copies") {
-      if (!ParseNumber(value, 1, 32767, options.copies)) return bad("a count from 1 to 32767"), parsed;
-    } else if (name == "--margin") {
-      if (!ParseNumber(value, 0, 10, options.leftMargin)) return bad("a margin count from 0 to 10"), parsed;
-    } else if (name == "--pen") {
-      if (value == "standard") options.pen = Pen::Standard;
-      else if (value == "large") options.pen = Pen::Large;
-      else if (value == "small") options.pen = Pen::Small;
-      else return bad("standard, large or small"), parsed;
-    } else if (name == "--format") {
-      if (value == "bes") options.format = DocumentFormat::Bes;
-      else if (value == "base") options.format = DocumentFormat::Base;
-      else return bad("bes or base"), parsed;
-    } else if (name == "--indent") {
-      if (value != "start" && value != "end") return bad("start or end"), parsed;
-      options.indentAnswer = value;
-    } else if (name == "--svg") {
-      if (value.empty()) return bad("the folder name is empty"), parsed;
-      options.svgDirectory = value;
+    switch (*option) {
+      case Option::Output:
+        if (value.empty()) return bad("the file name is empty"), parsed;
+        options.output = value;
+        break;
+      case Option::Device:
+        if (value.empty()) return bad("the device text is empty"), parsed;
+        options.deviceText = value;
+        break;
+      case Option::Start:
+        if (!ParseNumber(value, 1, 32767, options.startPage)) return bad("a page from 1 to 32767"), parsed;
+        break;
+      case Option::End:
+        if (!ParseNumber(value, 0, 32767, options.endPage)) return bad("a page from 0 to 32767"), parsed;
+        break;
+      case Option::Copies:
+        if (!ParseNumber(value, 1, 32767, options.copies)) return bad("a count from 1 to 32767"), parsed;
+        break;
+      case Option::Margin:
+        if (!ParseNumber(value, 0, 10, options.leftMargin)) return bad("a margin count from 0 to 10"), parsed;
+        break;
+      case Option::Pen:
+        if (value == "standard") options.pen = Pen::Standard;
+        else if (value == "large") options.pen = Pen::Large;
+        else if (value == "small") options.pen = Pen::Small;
+        else return bad("standard, large or small"), parsed;
+        break;
+      case Option::Format:
+        if (value == "bes") options.format = DocumentFormat::Bes;
+        else if (value == "base") options.format = DocumentFormat::Base;
+        else return bad("bes or base"), parsed;
+        break;
+      case Option::Indent:
+        if (value != "start" && value != "end") return bad("start or end"), parsed;
+        options.indentAnswer = value;
+        break;
+      case Option::Svg:
+        if (value.empty()) return bad("the folder name is empty"), parsed;
+        options.svgDirectory = value;
+        break;
+      case Option::Help:
+      case Option::Version:
+        break;
     }
   }
 

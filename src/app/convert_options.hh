@@ -34,7 +34,4 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments);
 
 extern const char* const kConvertUsage;
 
-// bes when the extension is .bes in any letter case, else base.
-DocumentFormat FormatOfDocumentPath(const std::string& path);
-
 }  // namespace tenji

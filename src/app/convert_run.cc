@@ -1,76 +1,53 @@
 #include "app/convert_run.hh"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 
-#include "app/error_messages.hh"
-#include "app/svg_pages.hh"
+#include "app/convert_job.hh"
 #include "app/text_output.hh"
-#include "formats/base_reader.hh"
-#include "formats/bes_reader.hh"
-#include "job/print_job.hh"
 #include "platform/system/host_devices.hh"
-#include "platform/system/output_directory.hh"
-#include "platform/system/posix_files.hh"
-#include "platform/screen/screen_model.hh"
-#include "platform/screen/scripted_keys.hh"
 #include "platform/base/shift_jis.hh"
+#include "platform/system/posix_files.hh"
+#include "platform/system/standard_streams.hh"
 
 namespace tenji {
 namespace {
 
-// Without --send, whatever the device text, the stream goes to the output file or to standard
-// output; the device text only decides the line layout.
+// Remembers whether a failure was the output's own, so that its message names the output.
+class WatchedSink : public ByteSink {
+ public:
+  WatchedSink(std::unique_ptr<ByteSink> sink, bool& failed) : sink_(std::move(sink)), failed_(failed) {}
+  WriteOutcome Write(std::string_view bytes) override {
+    WriteOutcome outcome = sink_->Write(bytes);
+    if (outcome.error != 0) failed_ = true;
+    return outcome;
+  }
+
+ private:
+  std::unique_ptr<ByteSink> sink_;
+  bool& failed_;
+};
+
+// Without --send, whatever the device text, the stream goes to the output file or to standard output; the
+// device text only decides the line layout.
 class ConverterOutput : public Devices {
  public:
   explicit ConverterOutput(std::string path) : path_(std::move(path)) {}
   Opened<ByteSink> OpenDevice(const std::string&) override {
-    if (path_.empty()) return {std::make_unique<FdSink>(STDOUT_FILENO), 0};
-    return OpenOutputFile(path_);
+    Opened<ByteSink> opened =
+        path_.empty() ? Opened<ByteSink>{StandardOutputSink(), 0} : OpenOutputFile(path_);
+    if (opened.error != 0) {
+      failed = true;
+      return opened;
+    }
+    return {std::make_unique<WatchedSink>(std::move(opened.channel), failed), 0};
   }
+  std::string Name() const { return path_.empty() ? "standard output" : path_; }
+
+  bool failed = false;
 
  private:
   std::string path_;
 };
-
-std::string ErrorText(int number) {
-  std::optional<std::string> message = ErrorMessage(number);
-  std::string text = message ? ForTerminal(*message) : "error";
-  return text + " (" + std::to_string(number) + ")";
-}
-
-void ReportError(int number) { WriteToStandardError("tenjiplot-convert: " + ErrorText(number) + "\n"); }
-
-void ReportSvgFailure(const SvgWriteFailed& failure) {
-  WriteToStandardError("tenjiplot-convert: cannot write the page picture " + failure.path + ": " +
-                       ErrorText(failure.error) + "\n");
-}
-
-// The format check of the dialogue, said on standard error.
-bool HeaderIsValid(DocumentChannel& document, DocumentFormat format) {
-  std::string read;
-  std::string expected;
-  bool valid = false;
-  if (format == DocumentFormat::Bes) {
-    BesHeaderCheck check = CheckBesHeader(document);
-    valid = check.valid;
-    read = check.marksRead;
-    expected = "%BET400%53322";
-  } else {
-    BaseHeaderCheck check = CheckBaseHeader(document);
-    valid = check.valid;
-    read = check.markRead;
-    expected = "3222";
-  }
-  if (!valid) {
-    static const std::string kUnsupported = ToShiftJis("未対応の書式です。X(");
-    WriteToStandardError("tenjiplot-convert: " + ForTerminal(kUnsupported) + ShowBytes(read) +
-                         ") O(" + expected + ")\n");
-  }
-  return valid;
-}
 
 class ProgressLine {
  public:
@@ -95,10 +72,38 @@ class ProgressLine {
   bool drawn_ = false;
 };
 
+class ConverterReport : public ConversionReport {
+ public:
+  explicit ConverterReport(const ConverterOutput& output) : output_(output) {}
+  void PageBegins(int copy, int page) override { progress_.Show(copy, page); }
+  void PageEmbossed(int, int) override {}
+  void UnsupportedFormat(const std::string& marksRead, const std::string& expected) override {
+    static const std::string kUnsupported = ToShiftJis("未対応の書式です。X(");
+    Say(ForTerminal(kUnsupported) + ShowBytes(marksRead) + ") O(" + expected + ")");
+  }
+  void JobError(int number) override {
+    if (output_.failed)
+      Say("cannot write the output " + output_.Name() + ": " + ErrorText(number));
+    else
+      Say(ErrorText(number));
+  }
+  void Failure(const std::string& text) override { Say(text); }
+
+ private:
+  void Say(const std::string& text) {
+    progress_.Clear();
+    WriteToStandardError("tenjiplot-convert: " + text + "\n");
+  }
+
+  const ConverterOutput& output_;
+  ProgressLine progress_;
+};
+
 }  // namespace
 
 int RunConversion(const ConvertOptions& options) {
-  JobSettings settings;
+  ConversionJob job;
+  JobSettings& settings = job.settings;
   settings.fileName = options.document;
   settings.format = options.format.value_or(FormatOfDocumentPath(options.document));
   settings.deviceText = options.deviceText;
@@ -108,19 +113,14 @@ int RunConversion(const ConvertOptions& options) {
   settings.leftMargin = static_cast<std::int16_t>(options.leftMargin);
   settings.pen = options.pen;
   settings.indentCheck = options.indentAnswer.empty() ? Answer::No : Answer::Yes;
+  job.indentAnswer = options.indentAnswer;
+  job.svgDirectory = options.svgDirectory;
 
-  ScreenModel screen(DisplayProfile::Vga480);
-  ScriptedKeys keys;
-  // Right then Enter picks the second word of the indent question, Enter alone the first.
-  if (options.indentAnswer == "end")
-    keys.repeatWhenEmpty = {keys::kRight, keys::kEnter};
-  else
-    keys.repeatWhenEmpty = {keys::kEnter};
-  Console console{screen, keys, DisplayProfile::Vga480};
-
-  ErrorTrap trap = [](const ErrorReport& report) { throw JobAbandoned{report}; };
-  PosixFileSystem files;
+  // A pipe, FIFO or "-" is read to its end first: the readers need to read at any offset.
+  PosixFileSystem files(OtherDocuments::Spool);
   ConverterOutput output(options.output);
+  ConverterReport report(output);
+  if (!options.send) return RunConversionJob(job, files, output, report);
   // With --send the device text is opened as the dialogue opens it; the converter's screen is
   // its standard output, and a file name is a path of this machine as it stands.
   HostDevices devices(
@@ -128,66 +128,8 @@ int RunConversion(const ConvertOptions& options) {
         hostPath = name;
         return 0;
       },
-      [] { return std::make_unique<FdSink>(STDOUT_FILENO); });
-  ProgressLine progress;
-  PrintPlatform platform{files, options.send ? static_cast<Devices&>(devices) : output, console,
-                         trap, {}, {}};
-  platform.screenDeviceIsConsole = false;
-
-  std::unique_ptr<SvgPages> pictures;
-  if (!options.svgDirectory.empty()) {
-    pictures = std::make_unique<SvgPages>(options.svgDirectory, OpenOutputFile);
-    platform.dotObserver = [&](float x, float y) { pictures->Dot(x, y); };
-  }
-  // Only the first copy is drawn: the other copies are the same pages again.
-  platform.pageObserver = [&](int copy, int page, bool printIt) {
-    progress.Show(copy, page);
-    if (!pictures) return;
-    if (copy == 1 && printIt)
-      pictures->BeginPage(page);
-    else
-      pictures->EndPage();
-  };
-
-  JobChannels channels;
-  try {
-    {
-      Opened<ReadableFile> opened = files.OpenForReading(settings.DocumentPath());
-      if (opened.error != 0) trap(ErrorReport{opened.error, false});
-      DocumentChannel document(*opened.channel, trap);
-      if (!HeaderIsValid(document, settings.format)) return 1;
-    }
-    if (pictures) {
-      int error = MakeDirectoryIfMissing(options.svgDirectory);
-      if (error != 0) {
-        WriteToStandardError("tenjiplot-convert: cannot make the folder " + options.svgDirectory +
-                             " for the page pictures: " + ErrorText(error) + "\n");
-        return 1;
-      }
-    }
-    RunPrintJob(settings, platform, channels);
-    if (pictures) pictures->EndPage();
-    CloseChannels(channels);
-  } catch (const JobAbandoned& abandoned) {
-    CloseChannels(channels);
-    progress.Clear();
-    // The picture of the page that failed shows the dots sent before the failure.
-    if (pictures) {
-      try {
-        pictures->EndPage();
-      } catch (const SvgWriteFailed& failure) {
-        ReportSvgFailure(failure);
-      }
-    }
-    ReportError(abandoned.report.number);
-    return 1;
-  } catch (const SvgWriteFailed& failure) {
-    CloseChannels(channels);
-    progress.Clear();
-    ReportSvgFailure(failure);
-    return 1;
-  }
-  return 0;
+      [] { return StandardOutputSink(); });
+  return RunConversionJob(job, files, devices, report);
 }
 
 }  // namespace tenji

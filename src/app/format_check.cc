@@ -1,10 +1,9 @@
 #include "app/format_check.hh"
 
-#include "app/convert_options.hh"
 #include "app/dialogue_stages.hh"
-#include "formats/base_reader.hh"
-#include "formats/bes_reader.hh"
 #include "formats/document_channel.hh"
+#include "formats/document_format.hh"
+#include "formats/document_header.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/screen/screen_model.hh"
 
@@ -12,8 +11,7 @@ namespace tenji {
 
 std::string UnsupportedFormatLine(DocumentFormat format, const std::string& marksRead) {
   static const std::string kUnsupported = ToShiftJis("未対応の書式です。X(");
-  return kUnsupported + marksRead + ") O(" +
-         (format == DocumentFormat::Bes ? "%BET400%53322)" : "3222)");
+  return kUnsupported + marksRead + ") O(" + std::string(ExpectedMarks(format)) + ")";
 }
 
 Stage FormatCheck(Dialogue& dialogue) {
@@ -32,15 +30,9 @@ Stage FormatCheck(Dialogue& dialogue) {
       return opened.error;
     });
     DocumentChannel document(*opened.channel, dialogue.trap);
-    if (format == DocumentFormat::Bes) {
-      BesHeaderCheck check = CheckBesHeader(document);
-      valid = check.valid;
-      marksRead = check.marksRead;
-    } else {
-      BaseHeaderCheck check = CheckBaseHeader(document);
-      valid = check.valid;
-      marksRead = check.markRead;
-    }
+    HeaderCheck check = CheckHeader(document, format);
+    valid = check.valid;
+    marksRead = check.marksRead;
   }
   dialogue.settings.format = format;
   if (valid) return Stage::Destination;

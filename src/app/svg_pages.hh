@@ -5,11 +5,16 @@
 #include <string>
 
 #include "platform/base/io_interfaces.hh"
+#include "platform/base/program_error.hh"
 
 namespace tenji {
 
 // A page picture could not be written: the converter says so and fails.
-struct SvgWriteFailed {
+struct SvgWriteFailed : ProgramError {
+  SvgWriteFailed(std::string failedPath, int failedError)
+      : ProgramError("cannot write the page picture " + failedPath),
+        path(std::move(failedPath)),
+        error(failedError) {}
   std::string path;
   int error = 0;
 };

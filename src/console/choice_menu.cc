@@ -3,16 +3,11 @@
 #include "console/highlight.hh"
 #include "console/key_code.hh"
 #include "console/nth_word.hh"
+#include "platform/base/ascii_case.hh"
 #include "platform/screen/screen_model.hh"
 
 namespace tenji {
 namespace {
-
-std::string UpperCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
 
 // Draws every word, highlighting each one that begins with value; the last of them becomes
 // the selection. Returns the number of words.
@@ -56,7 +51,7 @@ std::string ChoiceMenu(Console& console, std::string_view list, std::string& val
 
     bool choose = false;
     if (key.printable) {
-      std::string wanted = UpperCase(key.text);
+      std::string wanted = AsciiUpper(key.text);
       for (int j = 1; j <= count; ++j) {
         if (NthWord(list, j).find(wanted) != std::string::npos) {
           selection = j;
@@ -66,18 +61,18 @@ std::string ChoiceMenu(Console& console, std::string_view list, std::string& val
       }
     } else {
       switch (key.code) {
-        case keycode::kEnter:
+        case keys::kEnter.code:
           choose = true;
           break;
-        case keycode::kEsc:
+        case keys::kEsc.code:
           screen.MoveCursor(row, column);
           screen.WriteBlanks(listWidth);
           screen.LineEnd();
           return {};
-        case keycode::kRight:
+        case keys::kRight.code:
           if (selection < count) ++selection;
           break;
-        case keycode::kLeft:
+        case keys::kLeft.code:
           if (selection > 1) --selection;
           break;
         default:

@@ -60,21 +60,21 @@ int NumberField(Console& console, std::string_view prompt, int initial) {
     }
     int value = FieldValue(field);
     switch (key.code) {
-      case keycode::kEnter:
+      case keys::kEnter.code:
         return value;
-      case keycode::kEsc:
+      case keys::kEsc.code:
         return -1;
-      case keycode::kBackSpace:
-      case keycode::kLeft:
-      case keycode::kDelete:
+      case keys::kBackSpace.code:
+      case keys::kLeft.code:
+      case keys::kDelete.code:
         field.pop_back();
         break;
-      case keycode::kUp:
-      case keycode::kRight:
+      case keys::kUp.code:
+      case keys::kRight.code:
         fresh = true;
         if (value < kLargest) field = std::to_string(value + 1);
         break;
-      case keycode::kDown:
+      case keys::kDown.code:
         fresh = true;
         if (value > initial) field = std::to_string(value - 1);
         break;

@@ -113,29 +113,29 @@ std::optional<std::string> ChooseOnce(Console& console, DiskServices& disks, con
       int code = NextKey(console).code;
       DrawEntry(console, selectionIndex, entryAt(selectionIndex), false);
       // Inside a subdirectory the parent entry stands first, and Esc goes up to it.
-      if (code == keycode::kEsc && names.front() == kParentEntry) {
+      if (code == keys::kEsc.code && names.front() == kParentEntry) {
         selectionIndex = 1;
-        code = keycode::kEnter;
+        code = keys::kEnter.code;
       }
       screen.SetTextRegion(kGridTop, limits.bottomRow);
-      if (code == keycode::kEnter) break;
+      if (code == keys::kEnter.code) break;
       switch (code) {
-        case keycode::kEsc:
+        case keys::kEsc.code:
           screen.ClearTextRegion();
           screen.ResetTextRegion();
           screen.MoveCursor(kPathRow, kAfterDriveColumn);
           screen.WriteBlanks(67);
           return std::string();
-        case keycode::kRight:
+        case keys::kRight.code:
           if (selectionIndex < count) ++selectionIndex;
           break;
-        case keycode::kLeft:
+        case keys::kLeft.code:
           if (selectionIndex > 1) --selectionIndex;
           break;
-        case keycode::kUp:
+        case keys::kUp.code:
           if (selectionIndex > kSlotsPerRow) selectionIndex -= kSlotsPerRow;
           break;
-        case keycode::kDown:
+        case keys::kDown.code:
           if (selectionIndex + kSlotsPerRow <= count) selectionIndex += kSlotsPerRow;
           break;
         default:

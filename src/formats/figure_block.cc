@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <string_view>
+#include <optional>
 #include <vector>
 
-#include "console/abort_poll.hh"
-#include "job/figures.hh"
+#include "formats/figure_record.hh"
 
 namespace tenji {
 namespace {
@@ -32,64 +31,85 @@ std::uint32_t SlotPosition(std::uint32_t firstSlot, std::int32_t slot) {
   return ClampedPosition(firstSlot + std::uint64_t{kFigureRecordSize} * static_cast<std::uint32_t>(slot - 1));
 }
 
-std::string_view PenCommandOfCode(std::int16_t penCode) {
+std::optional<Pen> PenOfCode(std::int16_t penCode) {
   switch (penCode) {
-    case 1: return "SP2;";
-    case 2: return "SP1;";
-    case 3: return "SP3;";
-    default: return {};
+    case 1: return Pen::Small;
+    case 2: return Pen::Standard;
+    case 3: return Pen::Large;
+    default: return std::nullopt;
   }
 }
 
-// The fields of a figure record after the kind, as they stand at offsets 2 to 16.
-struct FigureFields {
-  std::int16_t pen = 0;
-  std::int16_t f4 = 0, f6 = 0, f8 = 0, f10 = 0, f12 = 0, f14 = 0, f16 = 0;
-};
+DashPattern PatternOf(std::int16_t field) { return static_cast<DashPattern>(field); }
 
-// Reads exactly the fields the kind has: every figure slot has offsets 2 to 10, lines,
-// ellipses, triangles and rectangles add 12 and 14, parabolas 12 to 16.
-FigureFields ReadFigureFields(DocumentChannel& document, std::int16_t kind) {
-  FigureFields fields;
-  fields.pen = document.ReadInt16();
-  fields.f4 = document.ReadInt16();
-  fields.f6 = document.ReadInt16();
-  fields.f8 = document.ReadInt16();
-  fields.f10 = document.ReadInt16();
-  if (kind >= kLineKind && kind <= kRectangleKind) {
-    fields.f12 = document.ReadInt16();
-    fields.f14 = document.ReadInt16();
-  }
-  if (kind == kParabolaKind) fields.f16 = document.ReadInt16();
-  return fields;
-}
-
-void DrawFigure(FigureContext& figures, std::int16_t kind, const FigureFields& f) {
-  const auto pattern = static_cast<DashPattern>(f.f6);
+// Reads exactly the fields the kind has, in record order: every figure slot has offsets 4 to
+// 10, lines, ellipses, triangles and rectangles add 12 and 14, parabolas 12 to 16. A kind
+// without a figure reads offsets 4 to 10 and draws nothing.
+Figure ReadFigure(DocumentChannel& document, std::int16_t kind) {
+  auto next = [&] { return document.ReadInt16(); };
   switch (kind) {
     case kDotKind: {
-      // A single dot answers only to the page area and the masks.
-      DashWalk walk = 1;
-      FigureDot(figures, static_cast<float>(f.f4), static_cast<float>(f.f6), 1, walk);
-      break;
+      DotFigure dot;
+      dot.x = next();
+      dot.y = next();
+      next();  // offsets 8 and 10 are read and mean nothing for a dot
+      next();
+      return dot;
     }
-    case kLineKind: FigureLine(figures, f.f4, pattern, f.f8, f.f10, f.f12, f.f14); break;
-    case kEllipseKind: FigureEllipse(figures, f.f4, pattern, f.f8, f.f10, f.f12, f.f14); break;
-    case kParabolaKind:
-      FigureParabola(figures, f.f4, pattern, f.f8, f.f10, f.f12, f.f14, f.f16);
-      break;
-    case kTriangleKind: FigureTriangle(figures, f.f4, pattern, f.f8, f.f10, f.f12, f.f14); break;
-    case kRectangleKind:
-      FigureRectangle(figures, f.f4, pattern, f.f8, f.f10, f.f12, f.f14);
-      break;
-    default: break;  // an unknown kind draws nothing
+    case kLineKind: {
+      LineFigure line;
+      line.spacing = next();
+      line.pattern = PatternOf(next());
+      line.x1 = next();
+      line.y1 = next();
+      line.x2 = next();
+      line.y2 = next();
+      return line;
+    }
+    case kEllipseKind: {
+      EllipseFigure ellipse;
+      ellipse.spacing = next();
+      ellipse.pattern = PatternOf(next());
+      ellipse.centreX = next();
+      ellipse.centreY = next();
+      ellipse.semiAxisX = next();
+      ellipse.semiAxisY = next();
+      return ellipse;
+    }
+    case kParabolaKind: {
+      ParabolaFigure parabola;
+      parabola.spacing = next();
+      parabola.pattern = PatternOf(next());
+      parabola.vertexX = next();
+      parabola.vertexY = next();
+      parabola.axisX = next();
+      parabola.axisY = next();
+      parabola.halfWidth = next();
+      return parabola;
+    }
+    case kTriangleKind:
+    case kRectangleKind: {
+      std::int16_t spacing = next();
+      DashPattern pattern = PatternOf(next());
+      std::int16_t centreX = next();
+      std::int16_t centreY = next();
+      std::int16_t halfWidth = next();
+      std::int16_t halfHeight = next();
+      if (kind == kTriangleKind)
+        return TriangleFigure{spacing, pattern, centreX, centreY, halfWidth, halfHeight};
+      return RectangleFigure{spacing, pattern, centreX, centreY, halfWidth, halfHeight};
+    }
+    default:
+      for (int field = 0; field < 4; ++field) next();
+      return std::monostate{};
   }
 }
 
 }  // namespace
 
-FigureBlockOutcome ReadFigureBlock(JobContext& job) {
-  DocumentChannel& document = job.document;
+FigureBlockOutcome ReadFigureBlock(PageReading& reading) {
+  DocumentChannel& document = reading.document;
+  PageSink& sink = reading.sink;
   const std::int16_t count = document.ReadInt16();
   const std::uint32_t firstSlot = document.Position();
   if (count < 0) return {false, true};
@@ -107,21 +127,20 @@ FigureBlockOutcome ReadFigureBlock(JobContext& job) {
     masks.push_back(mask);
   }
 
-  FigureContext figures{job, masks, 0};
+  std::size_t firstMask = 0;
   for (std::int32_t slot = 1; slot < count; ++slot) {
     const std::int16_t kind = document.ReadInt16At(SlotPosition(firstSlot, slot));
     if (kind == kMaskKind) {
       // This rectangle and those before it no longer apply to the figures that follow.
-      ++figures.firstMask;
+      ++firstMask;
     } else {
-      FigureFields fields = ReadFigureFields(document, kind);
-      std::string_view pen = PenCommandOfCode(fields.pen);
-      if (!pen.empty()) job.plotter.Write(pen);
-      DrawFigure(figures, kind, fields);
-      if (figures.aborted) return {true, false};
-      job.plotter.WriteLineEnd();
+      const std::optional<Pen> pen = PenOfCode(document.ReadInt16());
+      const Figure figure = ReadFigure(document, kind);
+      if (pen) sink.SelectPen(*pen);
+      if (sink.DrawFigure(figure, masks, firstMask)) return {true, false};
+      sink.EndLine();
     }
-    if (AbortPoll(job.console) == Answer::Yes) return {true, false};
+    if (sink.AbortConfirmed()) return {true, false};
   }
 
   document.Seek(ClampedPosition(firstSlot + std::uint64_t{kFigureRecordSize} *

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "job/job_context.hh"
+#include <cstdint>
+
+#include "formats/page_reader.hh"
 
 namespace tenji {
 
@@ -17,10 +19,10 @@ struct FigureBlockOutcome {
 };
 
 // Reads the figure block that begins at the document's current read position (right after
-// the code 252) and embosses its figures. Mask rectangles hide the dots of the figures before
-// them in the block. Each figure record writes its pen command, its dots and one line end;
-// the last record slot of a block is never read. Afterwards the read position stands after
-// all the slots of the block.
-FigureBlockOutcome ReadFigureBlock(JobContext& job);
+// the code 252) and hands its figures to the sink. Mask rectangles hide the dots of the
+// figures before them in the block. Each figure record selects its pen, if it names one, draws
+// and ends one line; the last record slot of a block is never read. Afterwards the read
+// position stands after all the slots of the block.
+FigureBlockOutcome ReadFigureBlock(PageReading& reading);
 
 }  // namespace tenji

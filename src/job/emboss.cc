@@ -24,30 +24,6 @@ constexpr DotOffset kDots[6] = {{0, 0.0f, 0.0f},  {1, 0.0f, 6.0f}, {2, 0.0f, 12.
 // Nearest integer, ties to even (the default rounding mode).
 int RoundToPixel(float value) { return static_cast<int>(std::nearbyint(value)); }
 
-}  // namespace
-
-// Every page puts its cells at the same few hundred positions, so the placement and the
-// command text of each dot are worked out once and reused. Outside the standard page the dots
-// are computed as they come.
-struct CellDotCache {
-  static constexpr int kColumns = 32;
-  static constexpr int kLines = 22;
-  struct Dot {
-    DotPlacement placement;
-    float y = 0;
-    DotCommandText command;
-  };
-  struct Position {
-    bool known = false;
-    Dot dots[6];
-  };
-  int leftMargin = -1;
-  DisplayProfile profile = DisplayProfile::Vga480;
-  std::vector<Position> positions = std::vector<Position>(kColumns * kLines);
-};
-
-namespace {
-
 void EmitDot(JobContext& job, const DotPlacement& placement, float y, const DotCommandText& command) {
   int colour = job.console.profile == DisplayProfile::Vga480 ? 15 : 7;
   job.console.screen.SetPixel(placement.pixelColumn, placement.pixelRow, colour);
@@ -106,10 +82,10 @@ void EmbossCell(JobContext& job, std::int16_t column, std::int16_t line, Braille
       if (cell & (1u << dot.bit)) EmbossDot(job, originX + dot.dx, originY + dot.dy);
     return;
   }
-  if (!job.cellDots) job.cellDots = std::make_shared<CellDotCache>();
-  CellDotCache& cache = *job.cellDots;
-  if (cache.leftMargin != job.settings.leftMargin || cache.profile != job.console.profile) {
-    for (CellDotCache::Position& position : cache.positions) position.known = false;
+  CellDotCache& cache = job.cellDots;
+  if (cache.positions.empty() || cache.leftMargin != job.settings.leftMargin ||
+      cache.profile != job.console.profile) {
+    cache.positions.assign(CellDotCache::kColumns * CellDotCache::kLines, {});
     cache.leftMargin = job.settings.leftMargin;
     cache.profile = job.console.profile;
   }

@@ -5,19 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "formats/figure_record.hh"
 #include "job/job_context.hh"
 #include "platform/base/error_trap.hh"
 
 namespace tenji {
-
-// A mask rectangle of a figure block: a point with x <= px <= x + width and
-// y <= py <= y + height is hidden (borders included; the sums are 16-bit).
-struct MaskRect {
-  std::int16_t x = 0;
-  std::int16_t y = 0;
-  std::int16_t width = 0;
-  std::int16_t height = 0;
-};
 
 // What the figures of one block are drawn with: the job, the block's mask rectangles in record
 // order, and the index (0-based) of the first rectangle that still applies to the figure being
@@ -33,7 +25,6 @@ struct FigureContext {
 
 // The dash walk: the bit of the pattern that decides the next candidate dot, 0 = a new cycle.
 using DashWalk = std::uint16_t;
-using DashPattern = std::uint16_t;
 
 // The sheet: 0 <= x <= 479 and 0 <= y <= 725, both limits included.
 bool InPageArea(float x, float y);
@@ -84,5 +75,9 @@ void FigureTriangle(FigureContext& figures, std::int16_t spacing, DashPattern pa
 void FigureRectangle(FigureContext& figures, std::int16_t spacing, DashPattern pattern,
                      std::int16_t cx, std::int16_t cy, std::int16_t halfWidth,
                      std::int16_t halfHeight);
+
+// A figure of a record, drawn by the operation of its kind; a record without a figure draws
+// nothing.
+void DrawFigure(FigureContext& figures, const Figure& figure);
 
 }  // namespace tenji

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "formats/document_channel.hh"
+#include "job/cell_dot_cache.hh"
 #include "job/job_settings.hh"
 #include "job/plotter_channel.hh"
 #include "platform/base/error_trap.hh"
@@ -21,9 +21,8 @@ struct JobContext {
   // Sees every embossed dot at its position after the margin squeeze (the page pictures of the
   // converter); empty when nobody looks.
   std::function<void(float x, float y)> dotObserver;
-  // The dots of the cell positions of a standard page, worked out once per margin and profile
-  // (made by the dot output on first use).
-  std::shared_ptr<struct CellDotCache> cellDots{};
+  // Kept by the dot output, which fills it on first use.
+  CellDotCache cellDots{};
 };
 
 }  // namespace tenji

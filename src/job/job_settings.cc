@@ -4,11 +4,6 @@
 
 namespace tenji {
 
-DocumentFormat FormatOfFileName(std::string_view fileName) {
-  return fileName.size() >= 3 && fileName.substr(fileName.size() - 3) == "BES" ? DocumentFormat::Bes
-                                                                              : DocumentFormat::Base;
-}
-
 std::string_view PenCommand(Pen pen) {
   switch (pen) {
     case Pen::Large: return "SP3;";

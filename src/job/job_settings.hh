@@ -5,13 +5,10 @@
 #include <string_view>
 
 #include "console/answer.hh"
+#include "formats/document_format.hh"
+#include "formats/pen.hh"
 
 namespace tenji {
-
-enum class DocumentFormat { Bes, Base };
-
-// The character pen the cells are embossed with.
-enum class Pen { Standard, Large, Small };
 
 // The plotter command that selects the pen: "SP1;", "SP3;" or "SP2;".
 std::string_view PenCommand(Pen pen);
@@ -37,9 +34,6 @@ struct JobSettings {
   std::string DocumentPath() const { return drive + directory + fileName; }
   bool IndentCheckOn() const { return indentCheck == Answer::Yes; }
 };
-
-// Bes when the name ends in exactly "BES" (upper case), Base otherwise.
-DocumentFormat FormatOfFileName(std::string_view fileName);
 
 // "SCRN:" in any letter case names the screen.
 bool IsScreenDevice(std::string_view deviceText);

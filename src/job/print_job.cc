@@ -3,6 +3,7 @@
 #include "formats/base_reader.hh"
 #include "formats/bes_reader.hh"
 #include "job/job_context.hh"
+#include "job/job_page_sink.hh"
 #include "platform/base/int16.hh"
 #include "platform/screen/screen_model.hh"
 #include "platform/base/shift_jis.hh"
@@ -41,16 +42,20 @@ void DrawPreviewSheet(ScreenModel& screen, DisplayProfile profile) {
     screen.FillRect(200, 15, 440, 378, 8);
 }
 
-PageResult ReadPage(JobContext& job, DocumentFormat format, std::uint32_t position, bool printIt) {
-  return format == DocumentFormat::Bes ? ReadBesPage(job, position, printIt)
-                                       : ReadBasePage(job, position, printIt);
+PageResult ReadPage(PageReading& reading, DocumentFormat format, std::uint32_t position,
+                    bool printIt) {
+  return format == DocumentFormat::Bes ? ReadBesPage(reading, position, printIt)
+                                       : ReadBasePage(reading, position, printIt);
 }
 
 }  // namespace
 
 void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChannels& channels) {
   const std::string path = settings.DocumentPath();
-  // A missing or unreadable document is reported before the device is opened.
+  // The document is opened twice on purpose. The first open is the check: a missing or
+  // unreadable document is reported (and retried) on its own, before the device is opened, and
+  // is closed again at once. The second is the channel the pages are read from; it is a fresh
+  // open, so a document the operator put back in place during a Retry is read from its start.
   OpenDocument(platform, path).reset();
   channels.documentFile = OpenDocument(platform, path);
   channels.document = std::make_unique<DocumentChannel>(*channels.documentFile, platform.trap);
@@ -69,6 +74,7 @@ void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChanne
 
   JobContext job{settings, platform.console, *channels.document, *channels.plotter, platform.trap,
                  platform.dotObserver};
+  JobPageReading pages(job);
   ScreenModel& screen = platform.console.screen;
   const std::uint32_t firstPage =
       settings.format == DocumentFormat::Bes ? kBesFirstPagePosition : kBaseFirstPagePosition;
@@ -88,7 +94,7 @@ void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChanne
         job.plotter.Write(";IN;");
         job.plotter.Write(PenCommand(settings.pen));
       }
-      PageResult result = ReadPage(job, settings.format, position, printIt);
+      PageResult result = ReadPage(pages.Reading(), settings.format, position, printIt);
       position = result.nextPosition;
       if (printIt) {
         // An aborted page ends after what the device has already been handed, not after the

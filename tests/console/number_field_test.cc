@@ -77,7 +77,7 @@ TEST(NumberField, EditsThreeDigitsInPlace) {
 }
 
 TEST(NumberField, LeavesTheLastValueWithoutTheMarkAndTheCursorBelow) {
-  for (const std::string& last : {kEnter, kEsc}) {
+  for (const std::string& last : {kEnter.Text(), kEsc.Text()}) {
     ConsoleFixture f;
     f.screen.MoveCursor(9, 1);
     f.screen.Write(std::string(20, '#'));

@@ -58,13 +58,14 @@ cmp -s lf.plt fits-cut.plt || { fail "lf only: stream so far differs"; ls -l lf.
 run "lf only to stdout" 1 lf.BSE
 cmp -s out.bin lf.plt || fail "lf only: standard output differs from the file"
 
-# An output that cannot be written.
+# An output that cannot be written: the message names the output, and a missing folder on the
+# way is a missing path, not the missing file of a document.
 { base_header; printf 'A\r\n'; } > doc.BSE
 run "no such folder" 1 -o nofolder/out.plt doc.BSE
-grep -q '(53)' err.txt || fail "no such folder: $(cat err.txt)"
+expect_error_line "no such folder" "tenjiplot-convert: cannot write the output nofolder/out.plt: パス名が見つかりません (76)"
 if [ -w /dev/full ]; then
   run "disk full" 1 -o /dev/full doc.BSE
-  expect_error_line "disk full" "tenjiplot-convert: ディスクに書き込むスペースがありません (61)"
+  expect_error_line "disk full" "tenjiplot-convert: cannot write the output /dev/full: ディスクに書き込むスペースがありません (61)"
 fi
 
 finish

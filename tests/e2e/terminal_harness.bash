@@ -1,4 +1,5 @@
-# Shared by the terminal_*.sh tests: the real tenjiplot in a tmux pane of fixed size, on a
+# Shared by the terminal_*.sh tests (what is not a screen; screens are cases in
+# tests/screens): the real tenjiplot in a tmux pane of fixed size, on a
 # private tmux server that is killed when the test ends, whatever the outcome.
 
 set -u
@@ -42,9 +43,6 @@ start_pane() {
 }
 
 screen_text() { tm capture-pane -p; }
-screen_escaped() { tm capture-pane -p -e; }
-# row N (1-based) of the screen
-screen_row() { screen_text | sed -n "${1}p"; }
 pane_value() { tm display-message -p "$1"; }
 
 fail() {
@@ -68,17 +66,6 @@ wait_for() {
   fail "the screen never showed /$pattern/"
 }
 
-# wait_until_gone PATTERN [SECONDS]
-wait_until_gone() {
-  local pattern=$1 seconds=${2:-20}
-  local tries=$((seconds * 20))
-  while ((tries-- > 0)); do
-    if ! screen_text | grep -qE -- "$pattern"; then return 0; fi
-    sleep 0.05
-  done
-  fail "the screen still shows /$pattern/"
-}
-
 # wait_for_file PATH [SECONDS]
 wait_for_file() {
   local path=$1 seconds=${2:-20}
@@ -89,9 +76,6 @@ wait_for_file() {
   done
   fail "$path never appeared"
 }
-
-# Display width of a text in terminal columns.
-columns_of() { printf '%s' "$1" | wc -L; }
 
 # make_base_document PATH LINE...: a BASE document (514-byte header with its "3222" mark)
 # holding the given Braille ASCII lines.

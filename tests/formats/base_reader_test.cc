@@ -4,6 +4,7 @@
 
 #include "formats/braille_ascii.hh"
 #include "job/emboss.hh"
+#include "job/job_page_sink.hh"
 #include "support/memory_platform.hh"
 
 namespace tenji {
@@ -28,7 +29,8 @@ using Expected = testing::ExpectedStream;
 struct BaseFixture : ::testing::Test {
   PageResult Read(JobRig& rig, std::uint32_t position, bool printIt) {
     JobContext job = rig.Job();
-    return ReadBasePage(job, position, printIt);
+    JobPageReading pages(job);
+    return ReadBasePage(pages.Reading(), position, printIt);
   }
 };
 
@@ -148,7 +150,8 @@ TEST_F(BaseFixture, SkippingWritesNothingButPollsAfterEveryByteThatDoesNotEndThe
       CountingKeys keys;
       JobRig rig(BaseDocument(c.text), "LPT1:", DisplayProfile::Vga480, &keys);
       JobContext job = rig.Job();
-      ReadBasePage(job, kBaseFirstPagePosition, printIt);
+      JobPageReading pages(job);
+      ReadBasePage(pages.Reading(), kBaseFirstPagePosition, printIt);
       EXPECT_EQ(keys.polls, c.polls) << c.text << " printIt " << printIt;
       if (!printIt) {
         EXPECT_EQ(rig.Stream(), "") << c.text;
@@ -206,9 +209,9 @@ TEST(CheckBaseHeader, TheMarkMustBe3222AtPosition509) {
     testing::MemoryFile file(c.bytes);
     ErrorTrap trap = [](const ErrorReport& report) { throw JobAbandoned{report}; };
     DocumentChannel document(file, trap);
-    BaseHeaderCheck check = CheckBaseHeader(document);
+    HeaderCheck check = CheckBaseHeader(document);
     EXPECT_EQ(check.valid, c.valid) << c.bytes.size();
-    EXPECT_EQ(check.markRead, c.markRead) << c.bytes.size();
+    EXPECT_EQ(check.marksRead, c.markRead) << c.bytes.size();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "job/emboss.hh"
 #include "platform/base/shift_jis.hh"
+#include "job/job_page_sink.hh"
 #include "support/memory_platform.hh"
 
 namespace tenji {
@@ -46,7 +47,8 @@ struct PageReader : KeyInput, testing::JobRig {
 
   PageResult Read(std::uint32_t position = kBesFirstPagePosition, bool printIt = true) {
     JobContext job = Job();
-    PageResult result = ReadBesPage(job, position, printIt);
+    JobPageReading pages(job);
+    PageResult result = ReadBesPage(pages.Reading(), position, printIt);
     plotter.Flush();
     return result;
   }
@@ -69,7 +71,7 @@ TEST(BesHeader, BothMarksMustMatchAndAreReportedAsRead) {
   std::string other = BesDocument({});
   other.replace(21, 5, "53321");
   PageReader bad(other);
-  BesHeaderCheck check = CheckBesHeader(bad.document);
+  HeaderCheck check = CheckBesHeader(bad.document);
   EXPECT_FALSE(check.valid);
   EXPECT_EQ(check.marksRead, "%BET400%53321");
 
@@ -90,7 +92,8 @@ TEST(BesPage, LineCodesPlaceCellsAndEndOnlyLinesThatHoldCells) {
 TEST(BesPage, CellsBeforeAnyLineCodeStandOnLineMinusOne) {
   PageReader reader(BesDocument({Codes({161})}));
   JobContext job = reader.WatchedJob();
-  ReadBesPage(job, kBesFirstPagePosition, true);
+  JobPageReading pages(job);
+  ReadBesPage(pages.Reading(), kBesFirstPagePosition, true);
   EXPECT_EQ(reader.dots, (std::vector<testing::Dot>{{0.0f, -25.0f}}));
 }
 

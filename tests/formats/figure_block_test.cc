@@ -6,6 +6,7 @@
 
 #include "job/emboss.hh"
 #include "job/figures.hh"
+#include "job/job_page_sink.hh"
 #include "support/memory_platform.hh"
 
 namespace tenji {
@@ -60,7 +61,8 @@ struct BlockReader : testing::JobRig {
   }
   FigureBlockOutcome Read() {
     JobContext job = Job();
-    FigureBlockOutcome outcome = ReadFigureBlock(job);
+    JobPageReading pages(job);
+    FigureBlockOutcome outcome = ReadFigureBlock(pages.Reading());
     plotter.Flush();
     return outcome;
   }
@@ -237,7 +239,8 @@ struct SlowBlockReader {
   }
   FigureBlockOutcome Read() {
     JobContext job{settings, console, document, plotter, trap, {}};
-    return ReadFigureBlock(job);
+    JobPageReading pages(job);
+    return ReadFigureBlock(pages.Reading());
   }
   testing::RecordingTrap recorder;
   ErrorTrap trap = recorder.Trap();

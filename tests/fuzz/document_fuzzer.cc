@@ -9,6 +9,7 @@
 #include "formats/base_reader.hh"
 #include "formats/bes_reader.hh"
 #include "job/emboss.hh"
+#include "job/job_page_sink.hh"
 #include "job/plotter_channel.hh"
 #include "platform/screen/screen_model.hh"
 #include "platform/screen/scripted_keys.hh"
@@ -55,6 +56,7 @@ void ReadDocument(const std::string& bytes, DocumentFormat format) {
   Discard device;
   PlotterChannel plotter(device, LayoutForDevice(settings.deviceText), trap);
   JobContext job{settings, console, document, plotter, trap, {}};
+  JobPageReading pages(job);
   try {
     std::uint32_t position;
     if (format == DocumentFormat::Bes) {
@@ -66,8 +68,9 @@ void ReadDocument(const std::string& bytes, DocumentFormat format) {
     }
     for (int page = 1; position < document.Length(); ++page) {
       bool printIt = page != 2;
-      PageResult result = format == DocumentFormat::Bes ? ReadBesPage(job, position, printIt)
-                                                        : ReadBasePage(job, position, printIt);
+      PageReading& reading = pages.Reading();
+      PageResult result = format == DocumentFormat::Bes ? ReadBesPage(reading, position, printIt)
+                                                        : ReadBasePage(reading, position, printIt);
       // Every page must lead on, or the job would never end.
       if (result.nextPosition <= position) __builtin_trap();
       position = result.nextPosition;

@@ -1,5 +1,7 @@
 #include "platform/base/dos_names.hh"
 
+#include "platform/base/shift_jis.hh"
+
 #include <cstring>
 
 namespace tenji {
@@ -19,7 +21,7 @@ bool IsValidSingleByte(std::uint8_t byte) {
 }  // namespace
 
 std::size_t CharacterLength(std::string_view sjis, std::size_t position) {
-  if (position + 1 < sjis.size() && IsDoubleByteLead(static_cast<std::uint8_t>(sjis[position])))
+  if (position + 1 < sjis.size() && IsShiftJisLeadByte(static_cast<std::uint8_t>(sjis[position])))
     return 2;
   return 1;
 }
@@ -69,7 +71,7 @@ bool IsValidShortName(std::string_view sjis) {
     if (byte == '.') {
       if (point || base == 0) return false;
       point = true;
-    } else if (IsDoubleByteLead(byte)) {
+    } else if (IsShiftJisLeadByte(byte)) {
       if (i + 1 >= sjis.size() || !IsTrailByte(static_cast<std::uint8_t>(sjis[i + 1])))
         return false;
       length = 2;

@@ -7,13 +7,9 @@
 
 namespace tenji {
 
-// The first byte of a Shift-JIS double-byte character. Its second byte may be any of
-// 0x40-0x7E and 0x80-0xFC, among them the codes of "\", "|" and the lower-case letters, so
-// texts of DOS names are walked character by character, never byte by byte.
-inline bool IsDoubleByteLead(std::uint8_t byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
+// Texts of DOS names are walked character by character, never byte by byte: the second byte
+// of a double-byte character may be any of 0x40-0x7E and 0x80-0xFC, among them the codes of
+// "\", "|" and the lower-case letters.
 // The length in bytes of the character that starts at `position` (2 for a double-byte
 // character whose second byte is present, else 1).
 std::size_t CharacterLength(std::string_view sjis, std::size_t position);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
+
+#include "platform/base/program_error.hh"
 
 namespace tenji {
 
@@ -18,7 +21,10 @@ struct ErrorReport {
 using ErrorTrap = std::function<void(const ErrorReport&)>;
 
 // Thrown by a trap that ends the job (the converter's trap, or Abort in the dialogue).
-struct JobAbandoned {
+struct JobAbandoned : ProgramError {
+  explicit JobAbandoned(const ErrorReport& abandoned = {})
+      : ProgramError("the job was abandoned after error " + std::to_string(abandoned.number)),
+        report(abandoned) {}
   ErrorReport report;
 };
 

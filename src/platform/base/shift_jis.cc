@@ -61,4 +61,8 @@ std::string ShiftJisTo(std::string_view sjis, const char* toCode) {
   return Convert(sjis, toCode, "CP932", true);
 }
 
+bool IsShiftJisLeadByte(std::uint8_t byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 }  // namespace tenji

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,8 @@ std::string ToShiftJis(std::string_view utf8);
 std::string ShiftJisToUtf8(std::string_view sjis);
 // The same into any iconv target (a terminal's locale code set).
 std::string ShiftJisTo(std::string_view sjis, const char* toCode);
+
+// The first byte of a two-byte Shift-JIS character.
+bool IsShiftJisLeadByte(std::uint8_t byte);
 
 }  // namespace tenji

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace tenji {
+#include "platform/base/shift_jis.hh"
 
-bool IsShiftJisLeadByte(std::uint8_t byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
+namespace tenji {
 
 ScreenModel::ScreenModel(DisplayProfile profile) {
   SetScreenMode(profile == DisplayProfile::Vga480 ? 12 : 0);

@@ -135,6 +135,4 @@ class ScreenModel {
   std::uint64_t generation_ = 0;
 };
 
-bool IsShiftJisLeadByte(std::uint8_t byte);
-
 }  // namespace tenji

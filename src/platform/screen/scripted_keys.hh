@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/program_error.hh"
 #include "platform/screen/key_input.hh"
+#include "platform/screen/key_names.hh"
 
 namespace tenji {
 
@@ -27,18 +29,9 @@ class ScriptedKeys : public KeyInput {
   int waits = 0;
 };
 
-struct ScriptExhausted {};
-
-// Named keys in the form the widgets receive them.
-namespace keys {
-inline const std::string kEnter = "\r";
-inline const std::string kEsc = "\x1b";
-inline const std::string kBackSpace = "\b";
-inline const std::string kUp = std::string("\0H", 2);
-inline const std::string kLeft = std::string("\0K", 2);
-inline const std::string kRight = std::string("\0M", 2);
-inline const std::string kDown = std::string("\0P", 2);
-inline const std::string kDelete = std::string("\0S", 2);
-}  // namespace keys
+// A key script ran out of keys while a widget still waited: a fault of the script.
+struct ScriptExhausted : ProgramError {
+  ScriptExhausted() : ProgramError("the key script has no key left") {}
+};
 
 }  // namespace tenji

@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include <cctype>
 #include <string>
 
+#include "platform/base/ascii_case.hh"
 #include "platform/system/terminal_restore.hh"
 
 namespace tenji {
@@ -16,7 +16,7 @@ std::string Normalised(std::string_view commandLine) {
     if (c == ' ' || c == '\t') {
       if (!text.empty() && text.back() != ' ') text += ' ';
     } else {
-      text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      text += AsciiUpper(c);
     }
   }
   if (!text.empty() && text.back() == ' ') text.pop_back();

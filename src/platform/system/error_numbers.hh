@@ -9,6 +9,7 @@ inline constexpr int kErrorDivisionByZero = 11;
 inline constexpr int kErrorDeviceTimeout = 24;
 inline constexpr int kErrorDeviceFault = 25;
 inline constexpr int kErrorFileNotFound = 53;
+inline constexpr int kErrorBadFileMode = 54;
 inline constexpr int kErrorIoDevice = 57;
 inline constexpr int kErrorDiskFull = 61;
 inline constexpr int kErrorBadFileName = 64;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/system/document_spool.hh"
 #include "platform/system/error_numbers.hh"
 
 namespace tenji {
@@ -39,12 +40,55 @@ class PosixReadableFile : public ReadableFile {
 
 }  // namespace
 
+PosixFileSystem::~PosixFileSystem() {
+  for (auto& [path, fd] : spooled_) ::close(fd);
+}
+
+Opened<ReadableFile> PosixFileSystem::Spooled(const std::string& path, int from) {
+  auto known = spooled_.find(path);
+  if (known == spooled_.end()) {
+    SpoolOutcome spool = SpoolToPrivateFile(from);
+    if (spool.error != 0) return {nullptr, spool.error};
+    known = spooled_.emplace(path, spool.fd).first;
+  }
+  int fd = ::fcntl(known->second, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
+  return {std::make_unique<PosixReadableFile>(fd), 0};
+}
+
 Opened<ReadableFile> PosixFileSystem::OpenForReading(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (others_ == OtherDocuments::Spool) {
+    if (spooled_.count(path) != 0) return Spooled(path, -1);
+    if (path == "-") {
+      struct stat info {};
+      if (::fstat(STDIN_FILENO, &info) != 0) return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
+      if (!S_ISREG(info.st_mode)) return Spooled(path, STDIN_FILENO);
+      int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+      if (fd < 0) return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
+      return {std::make_unique<PosixReadableFile>(fd), 0};
+    }
+  }
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    int error = S_ISDIR(info.st_mode) ? kErrorBadFileName : ErrorNumberForErrno(errno, Access::Reading);
+  int error = 0;
+  if (::fstat(fd, &info) != 0)
+    error = ErrorNumberForErrno(errno, Access::Reading);
+  else if (S_ISDIR(info.st_mode))
+    error = kErrorBadFileName;
+  else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    error = ErrorNumberForErrno(errno, Access::Reading);
+  if (error == 0 && !S_ISREG(info.st_mode)) {
+    if (others_ == OtherDocuments::Refuse) {
+      error = kErrorBadFileMode;
+    } else {
+      Opened<ReadableFile> spooled = Spooled(path, fd);
+      ::close(fd);
+      return spooled;
+    }
+  }
+  if (error != 0) {
     ::close(fd);
     return {nullptr, error};
   }
@@ -72,7 +116,11 @@ WriteOutcome FdSink::Write(std::string_view bytes) {
 
 Opened<ByteSink> OpenOutputFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return {nullptr, ErrorNumberForErrno(errno, Access::Writing)};
+  if (fd < 0) {
+    // With O_CREAT the file itself may be missing; only a folder on the way can be.
+    int error = errno == ENOENT ? kErrorPathNotFound : ErrorNumberForErrno(errno, Access::Writing);
+    return {nullptr, error};
+  }
   return {std::make_unique<FdSink>(fd, true), 0};
 }
 

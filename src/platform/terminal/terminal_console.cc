@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "platform/base/shift_jis.hh"
 #include "platform/screen/screen_model.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/terminal/terminal_braille.hh"

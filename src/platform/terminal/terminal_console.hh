@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/program_error.hh"
 #include "platform/screen/key_input.hh"
 #include "platform/terminal/terminal_glyphs.hh"
 
@@ -15,8 +16,8 @@ namespace tenji {
 class ScreenModel;
 
 // Standard input and output are no terminal that curses can drive.
-struct TerminalUnavailable : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct TerminalUnavailable : ProgramError {
+  using ProgramError::ProgramError;
 };
 
 // The real console: shows the screen model on the terminal of standard input and output with

@@ -110,9 +110,10 @@ TEST_F(HostDevicesFixture, AnyOtherTextIsAFileCreatedOrTruncatedWhereTheDrivesPu
   EXPECT_TRUE(fs::exists(hostFile));
   EXPECT_EQ(disks.asked, (std::vector<std::string>{"A:\\OUT\\PAGE.PLT", hostFile}));
 
-  // The drives' failure is the device's, and a folder that is not there is the file system's.
+  // The drives' failure is the device's; a folder missing on the way to the file is a missing
+  // path, not a missing file.
   EXPECT_EQ(devices.OpenDevice("Q:\\PAGE.PLT").error, 76);
-  EXPECT_EQ(devices.OpenDevice("A:\\NONE\\PAGE.PLT").error, 53);
+  EXPECT_EQ(devices.OpenDevice("A:\\NONE\\PAGE.PLT").error, 76);
 }
 
 TEST_F(HostDevicesFixture, ANodeOrPipeNamedAsAFileIsOpenedWithoutWaiting) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <csignal>
+#include <string>
+
+#include "job/job_settings.hh"
+#include "platform/base/io_interfaces.hh"
+
+namespace tenji {
+
+// One run of the print job without the dialogue, as the converter and the print filter run it.
+struct ConversionJob {
+  JobSettings settings;
+  std::string indentAnswer;  // "", "start" or "end": every indent question answered so
+  std::string svgDirectory;  // empty: no page pictures
+  // When raised, the job ends at the next abort poll, with the page advance of that page.
+  const volatile std::sig_atomic_t* cancelled = nullptr;
+};
+
+// What the program tells its user while and after the job runs.
+class ConversionReport {
+ public:
+  virtual ~ConversionReport() = default;
+  virtual void PageBegins(int copy, int page) = 0;
+  // After the page advance of the page has gone to the output.
+  virtual void PageEmbossed(int copy, int page) = 0;
+  // The document does not carry the marks of its format.
+  virtual void UnsupportedFormat(const std::string& marksRead, const std::string& expected) = 0;
+  // The job ended with a numbered error.
+  virtual void JobError(int number) = 0;
+  // Any other failure, said in full.
+  virtual void Failure(const std::string& text) = 0;
+};
+
+// Runs the job: the format check, then copies and pages into the device that `output` opens.
+// Returns 0 when done (also when cancelled), 1 after a document or job error.
+int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& output,
+                     ConversionReport& report);
+
+// The Japanese message of an error number and the number, in the user's code set.
+std::string ErrorText(int number);
+
+}  // namespace tenji

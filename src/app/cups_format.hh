@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "formats/document_channel.hh"
+#include "job/job_settings.hh"
+
+namespace tenji {
+
+struct SniffedFormat {
+  std::optional<DocumentFormat> format;  // unset: neither format's marks
+  std::string besMarks;                  // bytes 1-8 and 22-26 as read
+  std::string baseMark;                  // bytes 509-512 as read
+};
+
+// The format of a document that has no name to go by (a spool file): BES by its marks at
+// bytes 1-8 and 22-26, else BASE by its mark at bytes 509-512.
+SniffedFormat SniffDocumentFormat(DocumentChannel& document);
+
+}  // namespace tenji

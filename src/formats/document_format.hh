@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace tenji {
+
+enum class DocumentFormat { Bes, Base };
+
+// The two rules that tell the format from a name. They differ on purpose: the console program
+// takes the chooser's upper-case 8.3 names as they stand, the converter takes the paths of
+// today's file systems, whose names come in any letter case.
+
+// Bes when the name ends in exactly "BES" (upper case), Base otherwise.
+DocumentFormat FormatOfFileName(std::string_view fileName);
+
+// Bes when the extension is ".bes" in any letter case, Base otherwise.
+DocumentFormat FormatOfDocumentPath(std::string_view path);
+
+}  // namespace tenji

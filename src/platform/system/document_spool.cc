@@ -1,0 +1,77 @@
+#include "platform/system/document_spool.hh"
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/system/error_numbers.hh"
+
+namespace tenji {
+namespace {
+
+// Left free for everybody else on the file system (the print spool among them).
+constexpr std::uint64_t kReserve = 64ull * 1024 * 1024;
+// Document positions are 32-bit and 1-based.
+constexpr std::uint64_t kLargestDocument = 0xFFFFFFFEull;
+
+std::string TemporaryFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  return folder != nullptr && *folder != '\0' ? folder : "/tmp";
+}
+
+std::uint64_t RoomFor(int fd) {
+  struct statvfs info {};
+  if (::fstatvfs(fd, &info) != 0) return kLargestDocument;
+  std::uint64_t free = std::uint64_t{info.f_bavail} * info.f_frsize;
+  return std::min(free > kReserve ? free - kReserve : 0, kLargestDocument);
+}
+
+int WriteAll(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? ErrorNumberForErrno(errno, Access::Writing) : kErrorDiskFull;
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int Copy(int from, int to) {
+  const std::uint64_t room = RoomFor(to);
+  std::uint64_t copied = 0;
+  std::vector<char> buffer(64 * 1024);
+  for (;;) {
+    ssize_t n = ::read(from, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ErrorNumberForErrno(errno, Access::Reading);
+    if (n == 0) return 0;
+    copied += static_cast<std::uint64_t>(n);
+    if (copied > room) return kErrorDiskFull;
+    if (int error = WriteAll(to, buffer.data(), static_cast<std::size_t>(n)); error != 0)
+      return error;
+  }
+}
+
+}  // namespace
+
+SpoolOutcome SpoolToPrivateFile(int from) {
+  std::string pattern = TemporaryFolder() + "/tenjiplot-XXXXXX";
+  int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return {-1, ErrorNumberForErrno(errno, Access::Writing)};
+  ::unlink(pattern.c_str());
+  if (int error = Copy(from, fd); error != 0) {
+    ::close(fd);
+    return {-1, error};
+  }
+  return {fd, 0};
+}
+
+}  // namespace tenji

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# tenjiplot-cups as the scheduler runs it: the document as a file argument or on standard input,
+# the options argument and the printer description's defaults, PAGE: lines, refused options,
+# a document of neither format, and a cancel in the middle of a job.
+set -u
+source "$(dirname "$0")/convert_harness.bash"
+SAMPLES=$(cd "${TENJI_SOURCE:?}" && pwd)/samples
+FILTER="$BIN/tenjiplot-cups"
+[ -x "$FILTER" ] || fail_now "no $FILTER"
+cd "$work" || exit 1
+unset PPD DEVICE_URI
+
+# filter NAME EXPECTED-EXIT ARGS...: standard output to out.bin, standard error to err.txt.
+filter() {
+  local name=$1 want=$2
+  shift 2
+  "$FILTER" "$@" > out.bin 2> err.txt
+  local got=$?
+  [ "$got" = "$want" ] || { fail "$name: exit $got, wanted $want"; cat err.txt; }
+}
+# same NAME CONVERTER-ARGS...: out.bin is what the converter makes with these arguments.
+same() {
+  local name=$1
+  shift
+  "$CONVERT" "$@" > want.bin || fail_now "$name: the converter failed"
+  cmp -s out.bin want.bin || fail "$name: the stream differs from tenjiplot-convert $*"
+}
+
+# The file argument and standard input give the same stream, that of the converter.
+filter "file" 0 7 lp title 1 "" "$SAMPLES/FIGURES.BES"
+same "file" "$SAMPLES/FIGURES.BES"
+filter "stdin" 0 7 lp title 1 "" < "$SAMPLES/FIGURES.BES"
+same "stdin" "$SAMPLES/FIGURES.BES"
+cat "$SAMPLES/HARU.BSE" | "$FILTER" 7 lp title 1 "" > out.bin 2> err.txt || fail "pipe: $(cat err.txt)"
+same "pipe" "$SAMPLES/HARU.BSE"
+
+# One PAGE: line after every embossed page of every copy.
+filter "copies" 0 7 lp title 2 "" "$SAMPLES/HARU.BSE"
+same "copies" --copies 2 "$SAMPLES/HARU.BSE"
+[ "$(grep '^PAGE:' err.txt | tr '\n' ' ')" = "PAGE: 1 1 PAGE: 2 1 PAGE: 1 1 PAGE: 2 1 " ] ||
+  fail "copies: PAGE lines: $(grep '^PAGE:' err.txt | tr '\n' ' ')"
+
+# Quoted values, unknown options ignored, names in any case.
+filter "options" 0 7 lp title 1 "job-uuid=urn:uuid:1 TenjiPen='Large' tenjimargin=\"3\" media=B5 Collate" \
+  "$SAMPLES/FIGURES.BES"
+same "options" --pen large --margin 3 "$SAMPLES/FIGURES.BES"
+
+# The printer description's defaults, and the options argument over them.
+printf '*PPD-Adobe: "4.3"\n*DefaultTenjiMargin: 4\n*DefaultTenjiPen: Small\n' > queue.ppd
+PPD=$PWD/queue.ppd filter "ppd" 0 7 lp title 1 "" "$SAMPLES/HARU.BSE"
+same "ppd" --margin 4 --pen small "$SAMPLES/HARU.BSE"
+PPD=$PWD/queue.ppd filter "ppd overridden" 0 7 lp title 1 "TenjiMargin=1" "$SAMPLES/HARU.BSE"
+same "ppd overridden" --margin 1 --pen small "$SAMPLES/HARU.BSE"
+
+# Page ranges: one range, and two ranges embossed one after the other as runs of their own.
+filter "one range" 0 7 lp title 2 "page-ranges=2-3" "$SAMPLES/FIGURES.BES"
+same "one range" --copies 2 --start 2 --end 3 "$SAMPLES/FIGURES.BES"
+filter "two ranges" 0 7 lp title 1 "page-ranges=3,1-2" "$SAMPLES/FIGURES.BES"
+mv out.bin two.bin
+{ "$CONVERT" --start 3 --end 3 "$SAMPLES/FIGURES.BES"; "$CONVERT" --end 2 "$SAMPLES/FIGURES.BES"; } > want.bin
+cmp -s two.bin want.bin || fail "two ranges: stream differs"
+[ "$(grep -c '^PAGE:' err.txt)" = 3 ] || fail "two ranges: $(grep -c '^PAGE:' err.txt) PAGE lines"
+
+# The line layout from the device URI, or as chosen.
+DEVICE_URI='serial:/dev/ttyUSB0?baud=9600' filter "serial" 0 7 lp title 1 "" "$SAMPLES/HARU.BSE"
+same "serial" --device COM1:9600,N,8,1 "$SAMPLES/HARU.BSE"
+DEVICE_URI='usb://Ricoh/TZ100' filter "usb" 0 7 lp title 1 "" "$SAMPLES/HARU.BSE"
+same "usb" --device LPT1: "$SAMPLES/HARU.BSE"
+DEVICE_URI='serial:/dev/ttyS0' filter "file layout" 0 7 lp title 1 "TenjiLineLayout=File" "$SAMPLES/HARU.BSE"
+same "file layout" --device out.plt "$SAMPLES/HARU.BSE"
+filter "indent" 0 7 lp title 1 "TenjiIndent=LineEnd" "$SAMPLES/FIGURES.BES"
+same "indent" --indent end "$SAMPLES/FIGURES.BES"
+
+# Values out of range are refused with the message of error 5 and an English line, and
+# nothing is written.
+for options in "TenjiMargin=11" "TenjiPen=Huge" "TenjiIndent=Yes" "TenjiLineLayout=Net" \
+               "page-ranges=3-1" "page-ranges=0"; do
+  filter "$options" 1 7 lp title 1 "$options" "$SAMPLES/HARU.BSE"
+  [ -s out.bin ] && fail "$options: stream written"
+  grep -qx 'ERROR: 引数が許される範囲ではありません (5)' err.txt || fail "$options: $(cat err.txt)"
+  grep -q "^ERROR: option ${options%%=*}=" err.txt || fail "$options: no English line: $(cat err.txt)"
+done
+filter "copies 0" 1 7 lp title 0 "" "$SAMPLES/HARU.BSE"
+filter "usage" 1 7 lp title 1
+
+# A document of neither format: an error naming both marks.
+{ base_padding; printf '3223  A\r\n'; } > damaged.BSE
+filter "damaged" 1 7 lp title 1 "" damaged.BSE
+grep -qF 'ERROR: 未対応の書式です。X(' err.txt || fail "damaged: $(cat err.txt)"
+grep -qF 'O(%BET400%53322) X(3223) O(3222)' err.txt || fail "damaged: $(cat err.txt)"
+filter "missing" 1 7 lp title 1 "" nosuch.BES
+grep -qx 'ERROR: ファイルが見つかりません (53)' err.txt || fail "missing: $(cat err.txt)"
+grep -qx 'ERROR: file not found (53)' err.txt || fail "missing: $(cat err.txt)"
+
+# A cancel in the middle of a long job: the filter is stopped while it waits for a reader that
+# has taken only the first part of the stream. It ends the page with AF; and the line end,
+# nothing half a command long stands before that, and it exits 0.
+"$CONVERT" --copies 300 --device COM1:9600,N,8,1 "$SAMPLES/HARU.BSE" > long.bin
+mkfifo stream.fifo
+"$FILTER" 7 lp title 300 "TenjiLineLayout=Serial" "$SAMPLES/HARU.BSE" > stream.fifo 2> cancel.txt &
+job=$!
+exec 3< stream.fifo
+head -c 100000 <&3 > cancelled.bin
+kill -TERM "$job"
+cat <&3 >> cancelled.bin
+exec 3<&-
+wait "$job"
+got=$?
+[ "$got" = 0 ] || fail "cancel: exit $got"
+size=$(stat -c %s cancelled.bin)
+[ "$size" -lt "$(stat -c %s long.bin)" ] || fail "cancel: the whole job was written"
+[ "$(tail -c 4 cancelled.bin)" = $'AF;\r' ] || fail "cancel: the stream does not end with AF; and CR"
+before=$((size - 4))
+cmp -s -n "$before" cancelled.bin long.bin || fail "cancel: the stream before AF; is not the job's"
+last=$(head -c "$before" cancelled.bin | tail -c 1)
+[ "$last" = ";" ] || [ "$last" = $'\r' ] || fail "cancel: the stream stops inside a command"
+finish

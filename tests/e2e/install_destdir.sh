@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# make install into a DESTDIR: the programs run from there, the manual pages pass the lint,
+# and make uninstall takes away exactly what was installed.
+set -u
+source "$(dirname "$0")/convert_harness.bash"
+SOURCE=$(cd "${TENJI_SOURCE:?}" && pwd)
+BUILD=$(cd "$BIN/.." && pwd)
+root="$work/root"
+prefix=/usr/local
+cd "$work" || exit 1
+command -v mandoc > /dev/null || fail_now "mandoc is not installed"
+
+mkdir -p "$root$prefix/bin"
+echo "not ours" > "$root$prefix/bin/other"
+make -s -C "$SOURCE" install BUILD_DIR="$BUILD" DESTDIR="$root" PREFIX="$prefix" > install.txt 2>&1 ||
+  { cat install.txt; fail_now "make install failed"; }
+
+for file in bin/tenjiplot bin/tenjiplot-convert share/man/man1/tenjiplot.1 \
+            share/man/man1/tenjiplot-convert.1 share/man/man8/tenjiplot-cups.8 \
+            share/man/ja/man1/tenjiplot.1 share/man/ja/man1/tenjiplot-convert.1 \
+            share/man/ja/man8/tenjiplot-cups.8 share/doc/tenjiplot/examples/HARU.BSE \
+            share/doc/tenjiplot/examples/FIGURES.BES; do
+  [ -f "$root$prefix/$file" ] || fail "not installed: $prefix/$file"
+done
+# The printing service's folders come from cups-config when it is there, else the prefix.
+filter=$(find "$root" -path '*/cups/filter/tenjiplot-cups')
+[ -x "$filter" ] || fail_now "the filter is not installed in a cups/filter folder"
+for file in model/tenjiplot.ppd mime/tenjiplot.types mime/tenjiplot.convs; do
+  [ -n "$(find "$root" -path "*/cups/$file")" ] || fail "not installed: cups/$file"
+done
+
+# The installed programs run.
+"$root$prefix/bin/tenjiplot-convert" --version | grep -q '^tenjiplot-convert' || fail "convert --version"
+"$root$prefix/bin/tenjiplot" --help > help.txt 2>&1 || fail "tenjiplot --help: $(cat help.txt)"
+"$root$prefix/bin/tenjiplot-convert" "$root$prefix/share/doc/tenjiplot/examples/FIGURES.BES" > installed.bin ||
+  fail "the installed converter failed on the installed example"
+"$CONVERT" "$SOURCE/samples/FIGURES.BES" > built.bin
+cmp -s installed.bin built.bin || fail "the installed converter makes another stream"
+"$filter" 1 lp title 1 "" "$root$prefix/share/doc/tenjiplot/examples/HARU.BSE" > filtered.bin 2> /dev/null ||
+  fail "the installed filter failed"
+"$CONVERT" "$SOURCE/samples/HARU.BSE" | cmp -s - filtered.bin || fail "the installed filter makes another stream"
+
+# Every manual page, English and Japanese, without a lint warning.
+for page in $(find "$root$prefix/share/man" -type f); do
+  mandoc -T lint -W warning "$page" > lint.txt 2>&1 || fail "lint: $(cat lint.txt)"
+  [ -s lint.txt ] && fail "lint: $(cat lint.txt)"
+  mandoc -T utf8 "$page" > /dev/null || fail "mandoc cannot show $page"
+done
+
+make -s -C "$SOURCE" uninstall BUILD_DIR="$BUILD" DESTDIR="$root" PREFIX="$prefix" > uninstall.txt 2>&1 ||
+  { cat uninstall.txt; fail "make uninstall failed"; }
+rm "$root$prefix/bin/other" || fail "uninstall removed a file it did not install"
+left=$(find "$root" ! -type d)
+[ -z "$left" ] || fail "left after uninstall: $left"
+finish
