@@ -313,6 +313,21 @@ TEST_F(TrapTest, TheMessageGetsARowOfItsOwnAndRetryLeavesItBlank) {
   EXPECT_EQ(rig.screen.CursorColumn(), 1);
 }
 
+TEST_F(TrapTest, AMessageOnTheBottomRowLeavesNothingBehindAfterRetry) {
+  ScreenModel& screen = rig.screen;
+  screen.MoveCursor(29, 1);
+  screen.Write("PA104,6826;PD;PU;", true);
+  screen.Write("PA104,6740;PD;PU;");
+  rig.Type({k::kEnter});
+  dialogue.trap(ErrorReport{57, false});
+  // The menu's line end scrolled the screen by a row: the text above moved up with it.
+  EXPECT_EQ(rig.Row(28), "PA104,6826;PD;PU;");
+  EXPECT_EQ(rig.Row(29), "");
+  EXPECT_EQ(rig.Row(30), "");
+  EXPECT_EQ(screen.CursorRow(), 29);
+  EXPECT_EQ(screen.CursorColumn(), 1);
+}
+
 TEST_F(TrapTest, AnErrorWhileAnotherIsHandledStopsTheProgram) {
   rig.keys.onWait = [this](int) { dialogue.trap(ErrorReport{57, false}); };
   rig.Type({k::kEnter});
