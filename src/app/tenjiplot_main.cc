@@ -10,6 +10,7 @@
 
 #include "app/dialogue.hh"
 #include "app/disk_file_system.hh"
+#include "app/display_profile_choice.hh"
 #include "app/error_messages.hh"
 #include "app/error_recovery.hh"
 #include "app/tenjiplot_options.hh"
@@ -22,7 +23,6 @@
 #include "platform/system/host_disks.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/terminal/terminal_console.hh"
-#include "app/display_profile_choice.hh"
 
 namespace tenji {
 namespace {
