@@ -20,11 +20,11 @@ using testing::PseudoTerminal;
 
 constexpr double kLineBytesPerSecond = 960;  // 9600 baud
 
-// One page of 22 lines of full cells: about 70 KB of dot commands, more than a minute of the
-// line.
-std::string FullPage() {
+// Three pages of 22 lines of full cells: about 75 KB of dot commands a page, more than a minute
+// of the line each, and far more than the buffers of any pseudo-terminal hold.
+std::string FullPages() {
   std::string text;
-  for (int line = 0; line < 22; ++line) text += std::string(32, '=') + "\r\n";
+  for (int line = 0; line < 3 * 22; ++line) text += std::string(32, '=') + "\r\n";
   return testing::BaseDocument(text);
 }
 
@@ -107,7 +107,7 @@ struct SlowLineFixture : ::testing::Test {
 };
 
 TEST_F(SlowLineFixture, AKeyReachesTheAbortPollSoonAndYesEndsAfterWholeCommands) {
-  const std::string document = FullPage();
+  const std::string document = FullPages();
   const JobSettings settings = SettingsFor(line.slavePath() + ":9600,N,8,1");
   const std::string full = StreamInMemory(settings, document);
 
@@ -123,18 +123,18 @@ TEST_F(SlowLineFixture, AKeyReachesTheAbortPollSoonAndYesEndsAfterWholeCommands)
   EXPECT_TRUE(recorder.reports.empty());
 
   // What the line took stays; then the page advance, directly after a whole command. The rest
-  // of the page, not yet handed to the line, is dropped.
+  // of the job, not yet handed to the line, is dropped.
   ASSERT_TRUE(sent.ends_with("AF;\r"));
   const std::string before = sent.substr(0, sent.size() - 4);
   EXPECT_GE(before.size(), 2000u);
-  EXPECT_LT(before.size() + 20000, full.size());
+  EXPECT_LT(before.size() + 75000, full.size());
   ASSERT_TRUE(full.starts_with(before));
   const char next = full[before.size()];
   EXPECT_TRUE(next == 'P' || next == '\r') << "the stream was cut inside a command";
 }
 
 TEST_F(SlowLineFixture, ALineThatStopsTakingReportsTheTimeOutAndRetryGoesOnUndisturbed) {
-  const std::string document = FullPage();
+  const std::string document = FullPages();
   const JobSettings settings = SettingsFor(line.slavePath() + ":9600,N,8,1,CS0");
   const std::string full = StreamInMemory(settings, document);
 
