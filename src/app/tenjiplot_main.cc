@@ -4,14 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/dialogue.hh"
 #include "app/disk_file_system.hh"
 #include "app/display_profile_choice.hh"
-#include "app/error_messages.hh"
+#include "app/fatal_report.hh"
 #include "app/error_recovery.hh"
 #include "app/tenjiplot_options.hh"
 #include "app/text_output.hh"
@@ -26,13 +25,6 @@
 
 namespace tenji {
 namespace {
-
-std::string FatalReport(int number) {
-  std::string report = "tenjiplot: fatal error " + std::to_string(number);
-  if (std::optional<std::string> message = ErrorMessage(number))
-    report += ": " + ForTerminal(*message);
-  return report + "\n";
-}
 
 int RunProgram(const std::string& document) {
   std::error_code error;

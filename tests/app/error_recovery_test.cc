@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/error_messages.hh"
+#include "app/fatal_report.hh"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +354,17 @@ TEST_F(TrapTest, EscInTheMenuAbandonsTowardsTheEndPrompt) {
     EXPECT_EQ(resume.at, Stage::EndPrompt);
   }
   EXPECT_EQ(dialogue.settings.drive, "C:");
+}
+
+}  // namespace
+}  // namespace tenji
+
+namespace tenji {
+namespace {
+
+TEST(FatalReport, NamesTheNumberAndItsMessageWhereThereIsOne) {
+  EXPECT_EQ(FatalReport(200), "tenjiplot: fatal error 200\n");
+  EXPECT_EQ(FatalReport(57), "tenjiplot: fatal error 57: I/O デバイス に異常があります\n");
 }
 
 }  // namespace
