@@ -211,7 +211,7 @@ TEST_F(DialogueTest, EscAtTheDriveMenuGoesToTheEndPrompt) {
 }
 
 TEST_F(DialogueTest, NoOrEscAtTheEndPromptStartsANewRunAtTheTitle) {
-  for (const std::string& answer : {std::string("n"), k::kEsc}) {
+  for (const std::string& answer : {std::string("n"), std::string(k::kEsc)}) {
     rig.Type({k::kEsc, answer});
     EXPECT_FALSE(rig.Run());
     EXPECT_EQ(rig.Row(1), kTitle);
