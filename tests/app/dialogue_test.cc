@@ -93,6 +93,7 @@ TEST_F(DialogueTest, ScreenOfABaseRunAtTheConfirmation) {
                                  "",
                              }));
   EXPECT_TRUE(Selected(12, 10));  // Yes
+  EXPECT_FALSE(Selected(12, 14));
   EXPECT_TRUE(rig.devices.openedTexts.empty());
 }
 
@@ -106,6 +107,7 @@ TEST_F(DialogueTest, AConfirmedBaseRunSendsTheJobsStreamAndTheEndPromptOffersYes
   EXPECT_EQ(rig.Row(1), "ファイル名=C:\\HARU.BSE");
   EXPECT_EQ(rig.Row(4), "終了=Yes No");
   EXPECT_TRUE(Selected(4, 6));
+  EXPECT_FALSE(Selected(4, 10));
 }
 
 TEST_F(DialogueTest, ABesRunAsksTheIndentQuestionOnRow12AndConfirmsOnRow13) {

@@ -137,6 +137,7 @@ TEST_F(ErrorRecoveryTest, AbortInitialisesTheSettingsAndAsksTheEndPrompt) {
   EXPECT_EQ(rig.Row(4), "用紙がありません 中止");
   EXPECT_EQ(rig.Row(5), "終了=Yes No");
   EXPECT_TRUE(Selected(5, 6));
+  EXPECT_FALSE(Selected(5, 10));
   EXPECT_EQ(rig.devices.received().size(), 5u);  // what the device took stays written
 }
 
@@ -201,6 +202,7 @@ TEST_F(ErrorRecoveryTest, AbortAtAnEmptyRootGoesToTheEndPrompt) {
   EXPECT_EQ(rig.Row(6), "ファイルが見つかりません 中止");
   EXPECT_EQ(rig.Row(7), "終了=Yes No");
   EXPECT_TRUE(Selected(7, 10));
+  EXPECT_FALSE(Selected(7, 6));
   EXPECT_EQ(rig.screen.RegionTop(), 1);
   EXPECT_EQ(rig.screen.RegionBottom(), rig.screen.Rows());
 }
