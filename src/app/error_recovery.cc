@@ -41,7 +41,10 @@ void ErrorRecovery(Dialogue& dialogue, const ErrorReport& report) {
   }
 
   SetHighlight(console, HighlightState::Normal);
-  const int row = screen.CursorRow();
+  int row = screen.CursorRow();
+  // The line end behind the menu scrolls the region when the message stands on its bottom
+  // row; the message has then moved up one row, and that row is the one to clear.
+  const bool menuScrolls = row == screen.RegionBottom();
   // The row may still hold what was written there before (plotter text on the screen): the
   // message gets a row of its own.
   screen.MoveCursor(row, 1);
@@ -53,6 +56,7 @@ void ErrorRecovery(Dialogue& dialogue, const ErrorReport& report) {
   static const std::string kRetry = ToShiftJis("再試行");
   std::string value = "R";
   const std::string answer = ChoiceMenu(console, kChoices, value);
+  if (menuScrolls && row > screen.RegionTop()) --row;
   screen.MoveCursor(row, 1);
   screen.WriteBlanks(79);
   screen.MoveCursor(row, 1);

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/dialogue.hh"
 #include "app/disk_file_system.hh"
-#include "app/error_messages.hh"
+#include "app/display_profile_choice.hh"
+#include "app/fatal_report.hh"
 #include "app/error_recovery.hh"
 #include "app/tenjiplot_options.hh"
 #include "app/text_output.hh"
@@ -22,17 +22,9 @@
 #include "platform/system/host_disks.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/terminal/terminal_console.hh"
-#include "app/display_profile_choice.hh"
 
 namespace tenji {
 namespace {
-
-std::string FatalReport(int number) {
-  std::string report = "tenjiplot: fatal error " + std::to_string(number);
-  if (std::optional<std::string> message = ErrorMessage(number))
-    report += ": " + ForTerminal(*message);
-  return report + "\n";
-}
 
 int RunProgram(const std::string& document) {
   std::error_code error;

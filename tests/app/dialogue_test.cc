@@ -93,6 +93,7 @@ TEST_F(DialogueTest, ScreenOfABaseRunAtTheConfirmation) {
                                  "",
                              }));
   EXPECT_TRUE(Selected(12, 10));  // Yes
+  EXPECT_FALSE(Selected(12, 14));
   EXPECT_TRUE(rig.devices.openedTexts.empty());
 }
 
@@ -106,6 +107,7 @@ TEST_F(DialogueTest, AConfirmedBaseRunSendsTheJobsStreamAndTheEndPromptOffersYes
   EXPECT_EQ(rig.Row(1), "ファイル名=C:\\HARU.BSE");
   EXPECT_EQ(rig.Row(4), "終了=Yes No");
   EXPECT_TRUE(Selected(4, 6));
+  EXPECT_FALSE(Selected(4, 10));
 }
 
 TEST_F(DialogueTest, ABesRunAsksTheIndentQuestionOnRow12AndConfirmsOnRow13) {
@@ -310,6 +312,21 @@ TEST_F(DialogueTest, ACommandLineDocumentShowsItsPathOnRow5) {
   EXPECT_FALSE(rig.Run("samples/AKI.bes"));
   EXPECT_EQ(rig.Row(5), "ファイル名=samples/AKI.bes");
   EXPECT_EQ(rig.Row(6), "出力先=ｾﾝﾄﾛﾆｸｽ RS-232C_1 RS-232C_2 その他");
+}
+
+TEST_F(DialogueTest, ABesRunOnLine400FitsItsTwentyFiveRows) {
+  rig.dateText = "2026-12-20";
+  rig.AddDocument("C:\\AKI.BES", kBes);
+  rig.Type(Then(kParallelRun, {k::kEnter, k::kEnter, "y"}));
+  EXPECT_TRUE(rig.Run());
+  JobSettings expected = ParallelRun("AKI.BES", DocumentFormat::Bes);
+  EXPECT_EQ(rig.devices.received(), UndisturbedStream(expected, kBes));
+  rig.Type(Then(kParallelRun, {k::kEnter}));
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(13), "印刷実行=Yes No");
+  // Reverse video: Yes black on white.
+  EXPECT_EQ(rig.screen.Cell(13, 10).background, 7);
+  EXPECT_EQ(rig.screen.Cell(13, 14).background, 0);
 }
 
 TEST_F(DialogueTest, YearFirstDatesGiveTheLine400Screen) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/error_messages.hh"
+#include "app/fatal_report.hh"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,7 @@ TEST_F(ErrorRecoveryTest, AbortInitialisesTheSettingsAndAsksTheEndPrompt) {
   EXPECT_EQ(rig.Row(4), "用紙がありません 中止");
   EXPECT_EQ(rig.Row(5), "終了=Yes No");
   EXPECT_TRUE(Selected(5, 6));
+  EXPECT_FALSE(Selected(5, 10));
   EXPECT_EQ(rig.devices.received().size(), 5u);  // what the device took stays written
 }
 
@@ -200,6 +202,7 @@ TEST_F(ErrorRecoveryTest, AbortAtAnEmptyRootGoesToTheEndPrompt) {
   EXPECT_EQ(rig.Row(6), "ファイルが見つかりません 中止");
   EXPECT_EQ(rig.Row(7), "終了=Yes No");
   EXPECT_TRUE(Selected(7, 10));
+  EXPECT_FALSE(Selected(7, 6));
   EXPECT_EQ(rig.screen.RegionTop(), 1);
   EXPECT_EQ(rig.screen.RegionBottom(), rig.screen.Rows());
 }
@@ -313,6 +316,21 @@ TEST_F(TrapTest, TheMessageGetsARowOfItsOwnAndRetryLeavesItBlank) {
   EXPECT_EQ(rig.screen.CursorColumn(), 1);
 }
 
+TEST_F(TrapTest, AMessageOnTheBottomRowLeavesNothingBehindAfterRetry) {
+  ScreenModel& screen = rig.screen;
+  screen.MoveCursor(29, 1);
+  screen.Write("PA104,6826;PD;PU;", true);
+  screen.Write("PA104,6740;PD;PU;");
+  rig.Type({k::kEnter});
+  dialogue.trap(ErrorReport{57, false});
+  // The menu's line end scrolled the screen by a row: the text above moved up with it.
+  EXPECT_EQ(rig.Row(28), "PA104,6826;PD;PU;");
+  EXPECT_EQ(rig.Row(29), "");
+  EXPECT_EQ(rig.Row(30), "");
+  EXPECT_EQ(screen.CursorRow(), 29);
+  EXPECT_EQ(screen.CursorColumn(), 1);
+}
+
 TEST_F(TrapTest, AnErrorWhileAnotherIsHandledStopsTheProgram) {
   rig.keys.onWait = [this](int) { dialogue.trap(ErrorReport{57, false}); };
   rig.Type({k::kEnter});
@@ -338,6 +356,17 @@ TEST_F(TrapTest, EscInTheMenuAbandonsTowardsTheEndPrompt) {
     EXPECT_EQ(resume.at, Stage::EndPrompt);
   }
   EXPECT_EQ(dialogue.settings.drive, "C:");
+}
+
+}  // namespace
+}  // namespace tenji
+
+namespace tenji {
+namespace {
+
+TEST(FatalReport, NamesTheNumberAndItsMessageWhereThereIsOne) {
+  EXPECT_EQ(FatalReport(200), "tenjiplot: fatal error 200\n");
+  EXPECT_EQ(FatalReport(57), "tenjiplot: fatal error 57: I/O デバイス に異常があります\n");
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ make_base_document "$WORK/DOC.BSE" "${lines[@]}"
 run_profile() {
   local locale=$1 rows=$2 highlighted=$3
   new_server "$locale"
-  start_pane 80 "$rows" "cd '$WORK' && LOCPATH='$WORK/locales' LC_ALL=$locale '$BIN/tenjiplot' \
+  # The job runs flat out until it is aborted: at the lowest priority, tests that run beside
+  # this one keep their share of the processor.
+  start_pane 80 "$rows" "cd '$WORK' && LOCPATH='$WORK/locales' LC_ALL=$locale nice -n 19 '$BIN/tenjiplot' \
     DOC.BSE; echo \$? >'$WORK/status'; echo ENDED; exec sleep 120"
   choose_other_device /dev/null
   # Start page, end page, then 999 copies, margin and pen as they start, and Yes.
