@@ -14,9 +14,10 @@ choose_other_device "$WORK/later/out.plt"
 press_enter 5
 wait_for '^印刷実行=Yes No'
 tm send-keys Enter
-# The folder is missing: the file cannot be made. The cursor stood below the confirmation.
-wait_for '^ファイルが見つかりません 再試行 中止$'
-[ "$(screen_row 13)" = "ファイルが見つかりません 再試行 中止" ] || fail "the message is not on row 13"
+# The folder is missing: the file cannot be made, its path is not found. The cursor stood
+# below the confirmation.
+wait_for '^パス名が見つかりません 再試行 中止$'
+[ "$(screen_row 13)" = "パス名が見つかりません 再試行 中止" ] || fail "the message is not on row 13"
 mkdir "$WORK/later"
 tm send-keys Enter
 wait_for '^終了=Yes No'
@@ -40,14 +41,14 @@ tm send-keys Enter
 press_enter 5
 wait_for '^印刷実行=Yes No'
 tm send-keys Enter
-wait_for '^ファイルが見つかりません 再試行 中止$'
+wait_for '^パス名が見つかりません 再試行 中止$'
 tm send-keys Right Enter
 # The settings are set up anew; the message and the answer stay, the question follows below
 # with No first (the cursor is below row 5).
 wait_for '^終了=Yes No'
-[ "$(screen_row 13)" = "ファイルが見つかりません 中止" ] || fail "row 13 is '$(screen_row 13)'"
+[ "$(screen_row 13)" = "パス名が見つかりません 中止" ] || fail "row 13 is '$(screen_row 13)'"
 [ "$(screen_row 14)" = "終了=Yes No" ] || fail "the end prompt is not on row 14"
-row14=$(screen_escaped | sed -n 14p)
+row14=$(screen_escaped_row 14)
 [[ $row14 == *$'\e[37mYes'* && $row14 == *$'\e[97mNo'* ]] ||
   fail "No is not offered first: '$(cat -v <<<"$row14")'"
 tm send-keys y

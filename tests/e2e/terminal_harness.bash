@@ -43,6 +43,10 @@ start_pane() {
 }
 
 screen_text() { tm capture-pane -p; }
+# screen_row N: row N (from 1) of the screen's text, for a script that checks a row beside the
+# streams and files it is about; screen_escaped_row N: the same row with its colour sequences.
+screen_row() { screen_text | sed -n "${1}p"; }
+screen_escaped_row() { tm capture-pane -p -e | sed -n "${1}p"; }
 pane_value() { tm display-message -p "$1"; }
 
 fail() {

@@ -20,7 +20,7 @@ check_locale() {
   # The C locale shows no Japanese: only the drive is looked for.
   wait_for '=C:$'
   local row5
-  row5=$(screen_escaped | sed -n 5p)
+  row5=$(screen_escaped_row 5)
   case "$profile" in
     Vga480) [[ $row5 == *$'\e[97mC:'* ]] || fail "$locale: C: is not bright: '$(cat -v <<<"$row5")'" ;;
     Line400) [[ $row5 == *$'\e[30m\e[47mC:'* ]] || fail "$locale: C: is not reversed: '$(cat -v <<<"$row5")'" ;;
