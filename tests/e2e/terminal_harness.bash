@@ -43,6 +43,10 @@ start_pane() {
 }
 
 screen_text() { tm capture-pane -p; }
+# screen_row N: row N (from 1) of the screen's text, for a script that checks a row beside the
+# streams and files it is about; screen_escaped_row N: the same row with its colour sequences.
+screen_row() { screen_text | sed -n "${1}p"; }
+screen_escaped_row() { tm capture-pane -p -e | sed -n "${1}p"; }
 pane_value() { tm display-message -p "$1"; }
 
 fail() {
@@ -96,4 +100,36 @@ build_locale() {
   mkdir -p "$WORK/locales"
   localedef -i "$1" -f "$2" "$WORK/locales/$3" >/dev/null 2>&1 ||
     [ -e "$WORK/locales/$3/LC_TIME" ] || fail "localedef could not build $3"
+}
+
+# The dialogue of tenjiplot. start_dialogue WIDTH HEIGHT DIR [ARGUMENTS]: tenjiplot started in
+# DIR (drive C:), its exit status in $WORK/status, then "ENDED" on the pane.
+start_dialogue() {
+  local width=$1 height=$2 dir=$3
+  shift 3
+  start_pane "$width" "$height" "cd '$dir' && '$BIN/tenjiplot' $*; echo \$? >'$WORK/status'; \
+    echo ENDED; exec sleep 120"
+}
+
+# choose_other_device TEXT: at the destination menu, with RS-232C_1 highlighted (the first
+# run), picks その他 and types TEXT as the device text.
+choose_other_device() {
+  wait_for '^出力先=ｾﾝﾄﾛﾆｸｽ RS-232C_1 RS-232C_2 その他'
+  tm send-keys Right Right Enter
+  wait_for '\)=\? ?$'
+  tm send-keys -l "$1"
+  tm send-keys Enter
+  wait_for '^出力先=その他\('
+}
+
+# press_enter N: N times Enter, each answer taking its start value.
+press_enter() {
+  local n=$1
+  while ((n-- > 0)); do tm send-keys Enter; done
+}
+
+# expect_exit STATUS: after the program ended.
+expect_exit() {
+  wait_for '^ENDED$'
+  [ "$(cat "$WORK/status")" = "$1" ] || fail "exit status $(cat "$WORK/status"), not $1"
 }

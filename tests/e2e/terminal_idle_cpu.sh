@@ -1,11 +1,11 @@
 # Waiting for a key costs no processor time: the program blocks in the terminal read. Its user
-# and system time over a few seconds of waiting (from /proc) must stay near zero; the bound is
-# generous, a polling loop would use the whole interval.
+# and system time over a few seconds of waiting at the drive menu (from /proc) must stay near
+# zero; the bound is generous, a polling loop would use the whole interval.
 source "$(dirname "$0")/terminal_harness.bash"
 
 make_base_document "$WORK/DOC.BSE" "ABC"
-start_pane 80 30 "echo \$\$ >'$WORK/pid'; exec '$BIN/tenjiplot' --device /dev/null '$WORK/DOC.BSE'"
-wait_for 'any key: end'
+start_pane 80 30 "cd '$WORK' && echo \$\$ >'$WORK/pid' && exec '$BIN/tenjiplot'"
+wait_for '^ファイル名=C:$'
 pid=$(cat "$WORK/pid")
 
 cpu_ticks() {
@@ -25,5 +25,7 @@ hz=$(getconf CLK_TCK)
 # 3 seconds are 3 * hz ticks; a tenth of a second is far more than a blocked read can use.
 [ "$ticks" -le $((hz / 10)) ] || fail "$ticks ticks of CPU time (of $((3 * hz))) while waiting"
 
-tm send-keys Enter
+tm send-keys Escape
+wait_for '^終了=Yes No'
+tm send-keys y
 echo "PASS"

@@ -1,34 +1,38 @@
-# A lone Esc reaches the widgets as 27 at once, not after the second that curses waits by
-# default to see whether a cursor key sequence follows; what follows it is ordinary keys. (The
-# codes of the other keys are a screen case: tests/screens/key_codes.)
+# A lone Esc reaches the dialogue at once, not after the second that curses waits by default
+# to see whether a cursor key sequence follows, and what follows it is ordinary keys; a cursor
+# key (Esc [ C is Right) is still one key, never an Esc. (What the keys do in the widgets is a
+# screen case: tests/screens/key_codes.)
 source "$(dirname "$0")/terminal_harness.bash"
 
-start_pane 80 30 "'$BIN/tenjiplot' --key-test"
-wait_for 'key test: q ends'
+make_base_document "$WORK/DOC.BSE" "ABC"
+start_dialogue 80 30 "$WORK"
+wait_for '^ファイル名=C:$'
+tm send-keys Enter
+wait_for '^DOC\.BSE'
 
-last_line() { screen_text | grep -v '^$' | tail -n 1; }
-
-# wait_for_last LINE: until the last line written is LINE.
-wait_for_last() {
-  local tries=200
-  while ((tries-- > 0)); do
-    [ "$(last_line)" = "$1" ] && return 0
-    sleep 0.05
-  done
-  fail "the last line is '$(last_line)', not '$1'"
-}
-
-# The bound is generous.
+# Esc in the chooser goes up to the drive menu. The bound is generous.
 start=$(date +%s%N)
 tm send-keys Escape
-wait_for_last "key 27"
+wait_for '^ファイル名=C:$'
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$elapsed" -lt 900 ] || fail "a lone Esc took $elapsed ms"
-# Once Esc has been reported, what follows is ordinary keys, not the rest of a sequence.
-tm send-keys -l '[B'
-wait_for_last "key 66"
-[ "$(screen_text | grep -v '^$' | tail -n 3 | tr '\n' ' ')" = "key 27 key 91 key 66 " ] ||
-  fail "Esc, [ and B were not read as three keys"
 
-tm send-keys q
+# Once Esc has been taken, "[" is ignored by the drive menu and "C" chooses drive C:, where
+# the three as one sequence (Right) would change nothing.
+tm send-keys -l '[C'
+wait_for '^DOC\.BSE'
+
+# Right in the destination menu moves from RS-232C_1 to RS-232C_2; read as Esc it would leave
+# the run for the end prompt.
+tm send-keys Enter
+wait_for '^出力先=ｾﾝﾄﾛﾆｸｽ'
+tm send-keys Right Enter
+wait_for '^出力先=RS-232C_2'
+start=$(date +%s%N)
+tm send-keys Escape
+wait_for '^終了=Yes No'
+elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+[ "$elapsed" -lt 900 ] || fail "a lone Esc in the page field took $elapsed ms"
+tm send-keys y
+expect_exit 0
 echo "PASS"

@@ -1,7 +1,7 @@
 # However the program ends, the terminal is given back as it was: the line settings (stty) as
 # before, the alternate screen left, the cursor visible, the keypad in normal mode. Checked for
-# SIGTERM, SIGHUP, Ctrl-C (SIGINT) and the normal end; a signal still ends the program as that
-# signal (exit status 128 + its number).
+# SIGTERM, SIGHUP, Ctrl-C (SIGINT) and the end at the end prompt; a signal still ends the
+# program as that signal (exit status 128 + its number).
 source "$(dirname "$0")/terminal_harness.bash"
 
 make_base_document "$WORK/DOC.BSE" "ABC"
@@ -12,10 +12,10 @@ run_until_end() {
   local dir="$WORK/$how"
   mkdir -p "$dir"
   new_server "$how"
-  start_pane 80 30 "trap : INT; stty -g >'$dir/before'; \
-    sh -c 'echo \$\$ >\"$dir/pid\"; exec \"$BIN/tenjiplot\" --device /dev/null \"$WORK/DOC.BSE\"'; \
+  start_pane 80 30 "trap : INT; stty -g >'$dir/before'; cd '$WORK'; \
+    sh -c 'echo \$\$ >\"$dir/pid\"; exec \"$BIN/tenjiplot\"'; \
     echo \$? >'$dir/status'; stty -g >'$dir/after'; echo ENDED; exec sleep 120"
-  wait_for 'any key: end'
+  wait_for '^ファイル名=C:$'
   [ "$(pane_value '#{alternate_on}')" = 1 ] || fail "$how: the program did not use the alternate screen"
   local pid
   pid=$(cat "$dir/pid")
@@ -23,7 +23,11 @@ run_until_end() {
     term) kill -TERM "$pid" ;;
     hup) kill -HUP "$pid" ;;
     interrupt) tm send-keys C-c ;;
-    key) tm send-keys Enter ;;
+    key)
+      tm send-keys Escape
+      wait_for '^終了=Yes No'
+      tm send-keys y
+      ;;
   esac
   wait_for '^ENDED$'
   [ "$(cat "$dir/status")" = "$expected" ] || fail "$how: exit status $(cat "$dir/status"), not $expected"

@@ -34,8 +34,14 @@ class CaseFailed(Exception):
     pass
 
 
+WORK_PARENT = "/tmp"
+WORK_PREFIX = "tenji-screen-"
+STABLE_WORK = WORK_PREFIX + "XXXXXXXX"
+
+
 class Pane:
-    def __init__(self, work):
+    def __init__(self, work, work_name):
+        self.work_name = work_name
         self.socket = "tenji-screens-%d-%d" % (os.getpid(), int(time.time() * 1000) % 100000)
         self.conf = os.path.join(work, "tmux.conf")
         with open(self.conf, "w") as conf:
@@ -56,11 +62,16 @@ class Pane:
     def value(self, name):
         return self.tmux("display-message", "-p", name).decode().strip()
 
+    # The random part of the working folder's name is shown as X's, of the same width, so
+    # that a screen with a full file name is the same on every run.
     def text(self):
-        return self.tmux("capture-pane", "-p").decode(errors="replace")
+        return self.stable(self.tmux("capture-pane", "-p").decode(errors="replace"))
 
     def escaped(self):
-        return self.tmux("capture-pane", "-p", "-e").decode(errors="replace")
+        return self.stable(self.tmux("capture-pane", "-p", "-e").decode(errors="replace"))
+
+    def stable(self, shown):
+        return shown.replace(self.work_name, STABLE_WORK)
 
     def stop(self):
         self.tmux("kill-server", check=False)
@@ -270,10 +281,15 @@ def run(folder):
     binaries = os.environ.get("TENJI_BIN")
     if not binaries:
         raise CaseFailed("TENJI_BIN must name the folder of the built programs")
+    binaries = os.path.abspath(binaries)
     update = os.environ.get("TENJI_UPDATE_SCREENS") == "1"
     settings, steps = read_case(folder)
-    work = tempfile.mkdtemp(prefix="tenji-screen-")
-    pane = Pane(work)
+    # The working folder is /tmp/tenji-screen-XXXXXXXX/cwd on every screen (see STABLE_WORK):
+    # the program shows the full names of documents given on its command line.
+    work = tempfile.mkdtemp(prefix=WORK_PREFIX, dir=WORK_PARENT)
+    if len(os.path.basename(work)) != len(STABLE_WORK):
+        raise CaseFailed("unexpected temporary folder name %s" % work)
+    pane = Pane(work, os.path.basename(work))
     try:
         directory = os.path.join(work, "cwd")
         files = os.path.join(folder, "files")

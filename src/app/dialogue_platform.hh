@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/disk_services.hh"
+#include "platform/base/io_interfaces.hh"
+#include "platform/screen/key_input.hh"
+
+namespace tenji {
+
+// Everything the operator dialogue needs from the machine. The real program fills it with the
+// terminal, the host's drives, files and devices; tests with the in-memory platform.
+struct DialoguePlatform {
+  Console& console;
+  DiskServices& disks;
+  FileSystem& files;
+  Devices& devices;
+  // The system's date text, asked again whenever the settings are initialised.
+  std::function<std::string()> dateText;
+  // Runs one command line ("CHCP 437" before a fatal stop); 0 when it was carried out.
+  std::function<int(std::string_view)> runCommandLine;
+};
+
+}  // namespace tenji

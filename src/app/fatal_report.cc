@@ -1,0 +1,17 @@
+#include "app/fatal_report.hh"
+
+#include <optional>
+
+#include "app/error_messages.hh"
+#include "app/text_output.hh"
+
+namespace tenji {
+
+std::string FatalReport(int number) {
+  std::string report = "tenjiplot: fatal error " + std::to_string(number);
+  if (std::optional<std::string> message = ErrorMessage(number))
+    report += ": " + ForTerminal(*message);
+  return report + "\n";
+}
+
+}  // namespace tenji

@@ -1,0 +1,22 @@
+# The command line of tenjiplot: --help and --version print and end with status 0, without
+# taking the terminal; anything else that is not one document is a usage error (status 2).
+source "$(dirname "$0")/terminal_harness.bash"
+
+help=$("$BIN/tenjiplot" --help </dev/null) || fail "--help failed"
+[[ $help == "Usage: tenjiplot [DOCUMENT]"* ]] || fail "--help says '$help'"
+version=$("$BIN/tenjiplot" --version </dev/null) || fail "--version failed"
+[ "$version" = "tenjiplot Ver.0.5" ] || fail "--version says '$version'"
+
+for arguments in "--device SCRN:" "--copies 2" "A.BSE B.BSE" "--key-test"; do
+  # shellcheck disable=SC2086
+  "$BIN/tenjiplot" $arguments </dev/null >"$WORK/out" 2>"$WORK/err"
+  status=$?
+  [ "$status" = 2 ] || fail "'$arguments' ended with $status, not 2"
+  grep -q "Try 'tenjiplot --help'" "$WORK/err" || fail "'$arguments' says '$(cat "$WORK/err")'"
+done
+
+# Without a terminal the dialogue cannot start: a plain error, status 1.
+"$BIN/tenjiplot" </dev/null >"$WORK/out" 2>"$WORK/err"
+[ $? = 1 ] || fail "without a terminal the status is not 1"
+grep -q '^tenjiplot: ' "$WORK/err" || fail "without a terminal it says '$(cat "$WORK/err")'"
+echo "PASS"
