@@ -101,7 +101,7 @@ class ConverterReport : public ConversionReport {
 
 }  // namespace
 
-int RunConversion(const ConvertOptions& options) {
+ConversionJob ConversionJobOf(const ConvertOptions& options) {
   ConversionJob job;
   JobSettings& settings = job.settings;
   settings.fileName = options.document;
@@ -115,6 +115,11 @@ int RunConversion(const ConvertOptions& options) {
   settings.indentCheck = options.indentAnswer.empty() ? Answer::No : Answer::Yes;
   job.indentAnswer = options.indentAnswer;
   job.svgDirectory = options.svgDirectory;
+  return job;
+}
+
+int RunConversion(const ConvertOptions& options) {
+  const ConversionJob job = ConversionJobOf(options);
 
   // A pipe, FIFO or "-" is read to its end first: the readers need to read at any offset.
   PosixFileSystem files(OtherDocuments::Spool);

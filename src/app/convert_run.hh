@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/convert_job.hh"
 #include "app/convert_options.hh"
 
 namespace tenji {
@@ -7,5 +8,8 @@ namespace tenji {
 // Runs one conversion as the command line asked; returns the exit status (0 done, 1 document
 // or job error). Messages go to standard error.
 int RunConversion(const ConvertOptions& options);
+
+// The job the options ask for, in the format they name or the document's extension gives.
+ConversionJob ConversionJobOf(const ConvertOptions& options);
 
 }  // namespace tenji

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/convert_job.hh"
+#include "app/convert_run.hh"
 #include "app/cups_format.hh"
 #include "app/cups_options.hh"
 #include "app/error_messages.hh"
@@ -149,18 +150,18 @@ int RunFilter(int argc, char** argv) {
 
   for (const PageRange& range : options.ranges) {
     if (*cancelled != 0) break;
-    ConversionJob job;
-    JobSettings& settings = job.settings;
-    settings.fileName = document;
-    settings.format = *format;
-    settings.deviceText = options.deviceText;
-    settings.startPage = static_cast<std::int16_t>(range.start);
-    settings.endPage = static_cast<std::int16_t>(range.end);
-    settings.copies = static_cast<std::int16_t>(options.copies);
-    settings.leftMargin = static_cast<std::int16_t>(options.leftMargin);
-    settings.pen = options.pen;
-    settings.indentCheck = options.indentAnswer.empty() ? Answer::No : Answer::Yes;
-    job.indentAnswer = options.indentAnswer;
+    // Each range is the converter's job with that range.
+    ConvertOptions run;
+    run.document = document;
+    run.format = format;
+    run.deviceText = options.deviceText;
+    run.startPage = range.start;
+    run.endPage = range.end;
+    run.copies = options.copies;
+    run.leftMargin = options.leftMargin;
+    run.pen = options.pen;
+    run.indentAnswer = options.indentAnswer;
+    ConversionJob job = ConversionJobOf(run);
     job.cancelled = cancelled;
     if (RunConversionJob(job, files, output, report) != 0) return 1;
   }

@@ -81,18 +81,10 @@ wait_for_file() {
   fail "$path never appeared"
 }
 
-# make_base_document PATH LINE...: a BASE document (514-byte header with its "3222" mark)
-# holding the given Braille ASCII lines.
-make_base_document() {
-  local path=$1
-  shift
-  {
-    head -c 508 /dev/zero | tr '\0' ' '
-    printf '3222  '
-    local line
-    for line in "$@"; do printf '%s\r\n' "$line"; done
-  } >"$path"
-}
+# make_base_document PATH LINE...: a BASE document holding the given Braille ASCII lines, made
+# as the screen cases make theirs.
+source "$(dirname "${BASH_SOURCE[0]}")/../screens/base_document.bash"
+make_base_document() { base_document "$@"; }
 
 # build_locale INPUT CHARMAP NAME: compiles a locale into $WORK/locales (the machine may have
 # only C and C.UTF-8); use it with LOCPATH="$WORK/locales" LC_ALL=NAME.
