@@ -34,14 +34,7 @@ struct DialogueRig {
   explicit DialogueRig(std::string date = "12-20-2026")
       : dateText(std::move(date)), console{screen, keys, DisplayProfile::Vga480} {}
 
-  void Type(const std::vector<std::string>& script) {
-    keys.waitKeys.clear();
-    for (const std::string& key : script) {
-      bool ascii = true;
-      for (char c : key) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-      keys.waitKeys.push_back(ascii ? key : ToShiftJis(key));
-    }
-  }
+  void Type(const std::vector<std::string>& script) { TypeInto(keys, script); }
   // Runs until the operator ends the program; false when the script ran out first.
   bool Run(const std::string& document = {}) {
     try {

@@ -34,19 +34,21 @@ class WatchingKeys : public ScriptedKeys {
   std::vector<std::string> seenBackgrounds;
 };
 
+// Keys written in UTF-8 in a test arrive as the Shift-JIS bytes a terminal delivers.
+inline void TypeInto(ScriptedKeys& keys, const std::vector<std::string>& script) {
+  keys.waitKeys.clear();
+  for (const std::string& key : script) {
+    bool ascii = true;
+    for (char c : key) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    keys.waitKeys.push_back(ascii ? key : ToShiftJis(key));
+  }
+}
+
 struct ConsoleFixture {
   explicit ConsoleFixture(DisplayProfile profile = DisplayProfile::Vga480)
       : screen(profile), console{screen, keys, profile} {}
 
-  // Keys written in UTF-8 in the test arrive as the Shift-JIS bytes a terminal delivers.
-  void Type(const std::vector<std::string>& script) {
-    keys.waitKeys.clear();
-    for (const std::string& key : script) {
-      bool ascii = true;
-      for (char c : key) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-      keys.waitKeys.push_back(ascii ? key : ToShiftJis(key));
-    }
-  }
+  void Type(const std::vector<std::string>& script) { TypeInto(keys, script); }
   // A row as readable text, trailing blanks removed.
   std::string Row(int row) const { return ShiftJisToUtf8(screen.RowText(row)); }
   // The foreground (or background) colour of each cell from column `from`, one hex digit a cell.
