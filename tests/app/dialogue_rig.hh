@@ -71,15 +71,4 @@ struct DialogueRig {
                             }};
 };
 
-// The stream an undisturbed job sends for these settings and this document.
-inline std::string UndisturbedStream(const JobSettings& settings, const std::string& bytes) {
-  MemoryPlatform rig;
-  rig.files.files[settings.DocumentPath()] = bytes;
-  PrintPlatform platform = rig.Platform();
-  JobChannels channels;
-  RunPrintJob(settings, platform, channels);
-  CloseChannels(channels);
-  return rig.devices.received();
-}
-
 }  // namespace tenji::testing

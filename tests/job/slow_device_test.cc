@@ -36,17 +36,6 @@ JobSettings SettingsFor(const std::string& deviceText) {
   return settings;
 }
 
-// The same job to a device in memory, which takes everything at once.
-std::string StreamInMemory(const JobSettings& settings, const std::string& document) {
-  testing::MemoryPlatform memory;
-  memory.files.files[settings.DocumentPath()] = document;
-  PrintPlatform platform = memory.Platform();
-  JobChannels channels;
-  RunPrintJob(settings, platform, channels);
-  CloseChannels(channels);
-  return memory.devices.received();
-}
-
 // The keyboard of the test: it notes when the job looks at it, and once the line has taken a
 // set amount of the stream, a key is down; the abort question is answered with `answer`.
 class KeyAfterReading : public KeyInput {
@@ -109,7 +98,7 @@ struct SlowLineFixture : ::testing::Test {
 TEST_F(SlowLineFixture, AKeyReachesTheAbortPollSoonAndYesEndsAfterWholeCommands) {
   const std::string document = FullPages();
   const JobSettings settings = SettingsFor(line.slavePath() + ":9600,N,8,1");
-  const std::string full = StreamInMemory(settings, document);
+  const std::string full = testing::UndisturbedStream(settings, document);
 
   LineReader reader(line.master(), kLineBytesPerSecond, LineReader::Pace::Paced);
   KeyAfterReading keys(reader, 2000);
@@ -136,7 +125,7 @@ TEST_F(SlowLineFixture, AKeyReachesTheAbortPollSoonAndYesEndsAfterWholeCommands)
 TEST_F(SlowLineFixture, ALineThatStopsTakingReportsTheTimeOutAndRetryGoesOnUndisturbed) {
   const std::string document = FullPages();
   const JobSettings settings = SettingsFor(line.slavePath() + ":9600,N,8,1,CS0");
-  const std::string full = StreamInMemory(settings, document);
+  const std::string full = testing::UndisturbedStream(settings, document);
 
   // The printer takes nothing until the operator has seen the time-out.
   LineReader reader(line.master(), kLineBytesPerSecond, LineReader::Pace::Paused);

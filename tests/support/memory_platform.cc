@@ -117,6 +117,16 @@ ExpectedStream& ExpectedStream::Text(std::string_view text) {
   return *this;
 }
 
+std::string UndisturbedStream(const JobSettings& settings, const std::string& document) {
+  MemoryPlatform rig;
+  rig.files.files[settings.DocumentPath()] = document;
+  PrintPlatform platform = rig.Platform();
+  JobChannels channels;
+  RunPrintJob(settings, platform, channels);
+  CloseChannels(channels);
+  return rig.devices.received();
+}
+
 std::string BaseDocument(std::string_view text) {
   std::string bytes(514, ' ');
   bytes.replace(508, 4, "3222");

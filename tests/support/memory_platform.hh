@@ -170,6 +170,9 @@ struct ExpectedStream {
 };
 
 // Document builders.
+// The stream an undisturbed job sends for these settings and this document, to a device in
+// memory that takes everything at once.
+std::string UndisturbedStream(const JobSettings& settings, const std::string& document);
 std::string BaseDocument(std::string_view text);  // 514-byte header with the "3222" mark
 std::string BesDocument(const std::vector<std::string>& pageCodes);  // pages with length fields
 std::string Utf8(std::string_view sjis);  // Shift-JIS screen text, readable in test failures
