@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/convert_options.hh"
-#include "app/convert_run.hh"
+#include "app/convert/convert_options.hh"
+#include "app/common/convert_run.hh"
 
 namespace {
 

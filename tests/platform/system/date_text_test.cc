@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/display_profile_choice.hh"
+#include "app/dialogue/display_profile_choice.hh"
 #include "platform/system/command_shim.hh"
 
 namespace tenji {

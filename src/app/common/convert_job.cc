@@ -1,0 +1,120 @@
+#include "app/common/convert_job.hh"
+
+#include <memory>
+#include <optional>
+
+#include "app/common/cancel_keys.hh"
+#include "app/common/error_messages.hh"
+#include "app/common/svg_pages.hh"
+#include "app/common/text_output.hh"
+#include "formats/document_header.hh"
+#include "job/print_job.hh"
+#include "platform/screen/screen_model.hh"
+#include "platform/screen/scripted_keys.hh"
+#include "platform/system/output_directory.hh"
+#include "platform/system/posix_files.hh"
+
+namespace tenji {
+namespace {
+
+// The format check of the dialogue.
+bool HeaderAccepted(DocumentChannel& document, DocumentFormat format, ConversionReport& report) {
+  HeaderCheck check = CheckHeader(document, format);
+  if (!check.valid) report.UnsupportedFormat(check.marksRead, std::string(ExpectedMarks(format)));
+  return check.valid;
+}
+
+std::string SvgFailureText(const SvgWriteFailed& failure) {
+  return "cannot write the page picture " + failure.path + ": " + ErrorText(failure.error);
+}
+
+}  // namespace
+
+std::string ErrorText(int number) {
+  std::optional<std::string> message = ErrorMessage(number);
+  std::string text = message ? ForTerminal(*message) : "error";
+  return text + " (" + std::to_string(number) + ")";
+}
+
+int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& output,
+                     ConversionReport& report) {
+  const JobSettings& settings = job.settings;
+  ScreenModel screen(DisplayProfile::Vga480);
+  ScriptedKeys answers;
+  // Right then Enter picks the second word of the indent question, Enter alone the first.
+  if (job.indentAnswer == "end")
+    answers.repeatWhenEmpty = {keys::kRight, keys::kEnter};
+  else
+    answers.repeatWhenEmpty = {keys::kEnter};
+  CancellableKeys keys(answers, job.cancelled);
+  Console console{screen, keys, DisplayProfile::Vga480};
+
+  ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
+  PrintPlatform platform{files, output, console, trap, {}, {}};
+  platform.screenDeviceIsConsole = false;
+
+  std::unique_ptr<SvgPages> pictures;
+  if (!job.svgDirectory.empty()) {
+    pictures = std::make_unique<SvgPages>(job.svgDirectory, OpenOutputFile);
+    platform.dotObserver = [&](float x, float y) { pictures->Dot(x, y); };
+  }
+  // A page counts as embossed once the next one begins or the job returns: by then its page
+  // advance has been flushed to the output.
+  std::optional<std::pair<int, int>> embossing;
+  auto pageDone = [&] {
+    if (embossing) report.PageEmbossed(embossing->first, embossing->second);
+    embossing.reset();
+  };
+  // Only the first copy is drawn: the other copies are the same pages again.
+  platform.pageObserver = [&](int copy, int page, bool printIt) {
+    pageDone();
+    report.PageBegins(copy, page);
+    if (printIt) embossing = std::make_pair(copy, page);
+    if (!pictures) return;
+    if (copy == 1 && printIt)
+      pictures->BeginPage(page);
+    else
+      pictures->EndPage();
+  };
+
+  JobChannels channels;
+  try {
+    {
+      Opened<ReadableFile> opened = files.OpenForReading(settings.DocumentPath());
+      if (opened.error != 0) trap(ErrorReport{opened.error, false});
+      DocumentChannel document(*opened.channel, trap);
+      if (!HeaderAccepted(document, settings.format, report)) return 1;
+    }
+    if (pictures) {
+      int error = MakeDirectoryIfMissing(job.svgDirectory);
+      if (error != 0) {
+        report.Failure("cannot make the folder " + job.svgDirectory + " for the page pictures: " +
+                       ErrorText(error));
+        return 1;
+      }
+    }
+    RunPrintJob(settings, platform, channels);
+    pageDone();
+    if (pictures) pictures->EndPage();
+    CloseChannels(channels);
+  } catch (const JobAbandoned& abandoned) {
+    CloseChannels(channels);
+    // The picture of the page that failed shows the dots sent before the failure.
+    if (pictures) {
+      try {
+        pictures->EndPage();
+      } catch (const SvgWriteFailed& failure) {
+        report.Failure(SvgFailureText(failure));
+      }
+    }
+    report.JobError(abandoned.report.number);
+    return 1;
+  } catch (const SvgWriteFailed& failure) {
+    CloseChannels(channels);
+    report.Failure(SvgFailureText(failure));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace tenji

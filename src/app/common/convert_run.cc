@@ -1,0 +1,140 @@
+#include "app/common/convert_run.hh"
+
+#include <string>
+
+#include "app/common/convert_job.hh"
+#include "app/common/text_output.hh"
+#include "platform/system/host_devices.hh"
+#include "platform/base/shift_jis.hh"
+#include "platform/system/posix_files.hh"
+#include "platform/system/standard_streams.hh"
+
+namespace tenji {
+namespace {
+
+// Remembers whether a failure was the output's own, so that its message names the output.
+class WatchedSink : public ByteSink {
+ public:
+  WatchedSink(std::unique_ptr<ByteSink> sink, bool& failed) : sink_(std::move(sink)), failed_(failed) {}
+  WriteOutcome Write(std::string_view bytes) override {
+    WriteOutcome outcome = sink_->Write(bytes);
+    if (outcome.error != 0) failed_ = true;
+    return outcome;
+  }
+
+ private:
+  std::unique_ptr<ByteSink> sink_;
+  bool& failed_;
+};
+
+// Without --send, whatever the device text, the stream goes to the output file or to standard output; the
+// device text only decides the line layout.
+class ConverterOutput : public Devices {
+ public:
+  explicit ConverterOutput(std::string path) : path_(std::move(path)) {}
+  Opened<ByteSink> OpenDevice(const std::string&) override {
+    Opened<ByteSink> opened =
+        path_.empty() ? Opened<ByteSink>{StandardOutputSink(), 0} : OpenOutputFile(path_);
+    if (opened.error != 0) {
+      failed = true;
+      return opened;
+    }
+    return {std::make_unique<WatchedSink>(std::move(opened.channel), failed), 0};
+  }
+  std::string Name() const { return path_.empty() ? "standard output" : path_; }
+
+  bool failed = false;
+
+ private:
+  std::string path_;
+};
+
+class ProgressLine {
+ public:
+  ProgressLine() : shown_(::isatty(STDERR_FILENO) == 1) {}
+  ~ProgressLine() { Clear(); }
+  ProgressLine(const ProgressLine&) = delete;
+  ProgressLine& operator=(const ProgressLine&) = delete;
+  // Takes the progress off the line, so that a message starts at the line's beginning.
+  void Clear() {
+    if (shown_ && drawn_) WriteToStandardError("\r\x1b[K");
+    drawn_ = false;
+  }
+  void Show(int copy, int page) {
+    if (!shown_) return;
+    WriteToStandardError("\rcopy " + std::to_string(copy) + ", page " + std::to_string(page) +
+                         "\x1b[K");
+    drawn_ = true;
+  }
+
+ private:
+  bool shown_;
+  bool drawn_ = false;
+};
+
+class ConverterReport : public ConversionReport {
+ public:
+  explicit ConverterReport(const ConverterOutput& output) : output_(output) {}
+  void PageBegins(int copy, int page) override { progress_.Show(copy, page); }
+  void PageEmbossed(int, int) override {}
+  void UnsupportedFormat(const std::string& marksRead, const std::string& expected) override {
+    static const std::string kUnsupported = ToShiftJis("未対応の書式です。X(");
+    Say(ForTerminal(kUnsupported) + ShowBytes(marksRead) + ") O(" + expected + ")");
+  }
+  void JobError(int number) override {
+    if (output_.failed)
+      Say("cannot write the output " + output_.Name() + ": " + ErrorText(number));
+    else
+      Say(ErrorText(number));
+  }
+  void Failure(const std::string& text) override { Say(text); }
+
+ private:
+  void Say(const std::string& text) {
+    progress_.Clear();
+    WriteToStandardError("tenjiplot-convert: " + text + "\n");
+  }
+
+  const ConverterOutput& output_;
+  ProgressLine progress_;
+};
+
+}  // namespace
+
+ConversionJob ConversionJobOf(const ConvertOptions& options) {
+  ConversionJob job;
+  JobSettings& settings = job.settings;
+  settings.fileName = options.document;
+  settings.format = options.format.value_or(FormatOfDocumentPath(options.document));
+  settings.deviceText = options.deviceText;
+  settings.startPage = static_cast<std::int16_t>(options.startPage);
+  settings.endPage = static_cast<std::int16_t>(options.endPage);
+  settings.copies = static_cast<std::int16_t>(options.copies);
+  settings.leftMargin = static_cast<std::int16_t>(options.leftMargin);
+  settings.pen = options.pen;
+  settings.indentCheck = options.indentAnswer.empty() ? Answer::No : Answer::Yes;
+  job.indentAnswer = options.indentAnswer;
+  job.svgDirectory = options.svgDirectory;
+  return job;
+}
+
+int RunConversion(const ConvertOptions& options) {
+  const ConversionJob job = ConversionJobOf(options);
+
+  // A pipe, FIFO or "-" is read to its end first: the readers need to read at any offset.
+  PosixFileSystem files(OtherDocuments::Spool);
+  ConverterOutput output(options.output);
+  ConverterReport report(output);
+  if (!options.send) return RunConversionJob(job, files, output, report);
+  // With --send the device text is opened as the dialogue opens it; the converter's screen is
+  // its standard output, and a file name is a path of this machine as it stands.
+  HostDevices devices(
+      [](const std::string& name, std::string& hostPath) {
+        hostPath = name;
+        return 0;
+      },
+      [] { return StandardOutputSink(); });
+  return RunConversionJob(job, files, devices, report);
+}
+
+}  // namespace tenji

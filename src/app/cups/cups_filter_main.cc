@@ -1,0 +1,175 @@
+// The print filter of the printing service: tenjiplot-cups job user title copies options [file]
+// turns a BES or BASE document into the plotter stream on standard output.
+
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "app/common/convert_job.hh"
+#include "app/common/convert_run.hh"
+#include "app/cups/cups_format.hh"
+#include "app/cups/cups_options.hh"
+#include "app/common/error_messages.hh"
+#include "app/common/error_messages_english.hh"
+#include "app/common/text_output.hh"
+#include "platform/system/standard_streams.hh"
+#include "platform/base/shift_jis.hh"
+#include "platform/system/error_numbers.hh"
+#include "platform/system/posix_files.hh"
+#include "platform/system/termination_signal.hh"
+
+namespace tenji {
+namespace {
+
+constexpr const char* kUsage = "Usage: tenjiplot-cups job user title copies options [file]\n";
+
+// Every line of a message with the prefix the scheduler reads.
+void Tell(const std::string& prefix, const std::string& text) {
+  std::istringstream lines(text);
+  std::string line;
+  std::string out;
+  while (std::getline(lines, line)) out += prefix + " " + line + "\n";
+  WriteToStandardError(out);
+}
+
+std::string JapaneseErrorText(int number) {
+  std::optional<std::string> message = ErrorMessage(number);
+  return (message ? ShiftJisTo(*message, "UTF-8") : "error") + " (" + std::to_string(number) + ")";
+}
+
+void TellError(int number, const std::string& english) {
+  Tell("ERROR:", JapaneseErrorText(number) + "\n" + english + " (" + std::to_string(number) + ")");
+}
+
+// The stream goes to standard output, whatever the queue's device.
+class StandardOutput : public Devices {
+ public:
+  Opened<ByteSink> OpenDevice(const std::string&) override {
+    return {std::make_unique<Watched>(failed), 0};
+  }
+  bool failed = false;
+
+ private:
+  class Watched : public ByteSink {
+   public:
+    explicit Watched(bool& failed) : failed_(failed) {}
+    WriteOutcome Write(std::string_view bytes) override {
+      WriteOutcome outcome = out_->Write(bytes);
+      if (outcome.error != 0) failed_ = true;
+      return outcome;
+    }
+
+   private:
+    std::unique_ptr<ByteSink> out_ = StandardOutputSink();
+    bool& failed_;
+  };
+};
+
+class FilterReport : public ConversionReport {
+ public:
+  explicit FilterReport(const StandardOutput& output) : output_(output) {}
+  void PageBegins(int copy, int page) override {
+    Tell("INFO:", "copy " + std::to_string(copy) + ", page " + std::to_string(page));
+  }
+  // One sheet per embossed page: the filter makes the copies itself.
+  void PageEmbossed(int, int page) override {
+    WriteToStandardError("PAGE: " + std::to_string(page) + " 1\n");
+  }
+  void UnsupportedFormat(const std::string& marksRead, const std::string& expected) override {
+    Tell("ERROR:", "未対応の書式です。X(" + ShowBytes(marksRead) + ") O(" + expected + ")\n" +
+                       "unsupported format: read " + ShowBytes(marksRead) + ", expected " + expected);
+  }
+  void JobError(int number) override {
+    if (output_.failed)
+      TellError(number, "cannot write the plotter stream to standard output: " + EnglishErrorMessage(number));
+    else
+      TellError(number, EnglishErrorMessage(number));
+  }
+  void Failure(const std::string& text) override { Tell("ERROR:", text); }
+
+ private:
+  const StandardOutput& output_;
+};
+
+std::string ReadPrinterDescription() {
+  const char* path = std::getenv("PPD");
+  if (path == nullptr || *path == '\0') return {};
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    Tell("DEBUG:", std::string("cannot read the printer description ") + path + ", using the built-in defaults");
+    return {};
+  }
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+int RunFilter(int argc, char** argv) {
+  const volatile std::sig_atomic_t* cancelled = WatchTermination();
+  if (argc == 2 && std::string(argv[1]) == "--version") {
+    return StandardOutputSink()->Write("tenjiplot-cups Ver.0.5\n").error == 0 ? 0 : 1;
+  }
+  if (argc < 6 || argc > 7) {
+    WriteToStandardError(kUsage);
+    return 1;
+  }
+  const char* deviceUri = std::getenv("DEVICE_URI");
+  ResolvedCupsJob resolved =
+      ResolveCupsJob(argv[4], argv[5], ReadPrinterDescription(), deviceUri ? deviceUri : "");
+  if (!resolved.error.empty()) {
+    TellError(5, resolved.error);
+    return 1;
+  }
+  const CupsJobOptions& options = resolved.job;
+  // The readers need to read at any offset: standard input is copied to a private file first.
+  const std::string document = argc == 7 ? argv[6] : "-";
+  PosixFileSystem files(OtherDocuments::Spool);
+  StandardOutput output;
+  FilterReport report(output);
+
+  std::optional<DocumentFormat> format;
+  try {
+    ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
+    Opened<ReadableFile> opened = files.OpenForReading(document);
+    if (opened.error != 0) trap(ErrorReport{opened.error, false});
+    DocumentChannel channel(*opened.channel, trap);
+    SniffedFormat sniffed = SniffDocumentFormat(channel);
+    if (!sniffed.format) {
+      Tell("ERROR:", "未対応の書式です。X(" + ShowBytes(sniffed.besMarks) + ") O(%BET400%53322) X(" +
+                         ShowBytes(sniffed.baseMark) + ") O(3222)\n" +
+                         "neither a BES document (%BET400% at byte 1 and 53322 at byte 22) nor a "
+                         "BASE document (3222 at byte 509)");
+      return 1;
+    }
+    format = sniffed.format;
+  } catch (const JobAbandoned& abandoned) {
+    report.JobError(abandoned.report.number);
+    return 1;
+  }
+
+  for (const PageRange& range : options.ranges) {
+    if (*cancelled != 0) break;
+    // Each range is the converter's job with that range.
+    ConvertOptions run;
+    run.document = document;
+    run.format = format;
+    run.deviceText = options.deviceText;
+    run.startPage = range.start;
+    run.endPage = range.end;
+    run.copies = options.copies;
+    run.leftMargin = options.leftMargin;
+    run.pen = options.pen;
+    run.indentAnswer = options.indentAnswer;
+    ConversionJob job = ConversionJobOf(run);
+    job.cancelled = cancelled;
+    if (RunConversionJob(job, files, output, report) != 0) return 1;
+  }
+  if (*cancelled != 0) Tell("INFO:", "job cancelled");
+  return 0;
+}
+
+}  // namespace
+}  // namespace tenji
+
+int main(int argc, char** argv) { return tenji::RunFilter(argc, argv); }

@@ -1,0 +1,42 @@
+#include "app/dialogue/destination_stage.hh"
+
+#include "console/choice_menu.hh"
+#include "console/line_input.hh"
+#include "platform/base/shift_jis.hh"
+#include "platform/screen/screen_model.hh"
+
+namespace tenji {
+
+Stage DestinationStage(Dialogue& dialogue) {
+  static const std::string kLabel = ToShiftJis("出力先=");
+  static const std::string kMenu = ToShiftJis("ｾﾝﾄﾛﾆｸｽ RS-232C_1 RS-232C_2 その他");
+  static const std::string kParallel = ToShiftJis("ｾﾝﾄﾛﾆｸｽ");
+  static const std::string kOther = ToShiftJis("その他");
+  Console& console = dialogue.platform.console;
+  ScreenModel& screen = console.screen;
+  JobSettings& settings = dialogue.settings;
+
+  screen.MoveCursor(6, 1);
+  screen.Write(kLabel);
+  const std::string chosen = ChoiceMenu(console, kMenu, settings.deviceLabel);
+  if (chosen.empty()) return Stage::EndPrompt;
+  if (chosen == kParallel) {
+    settings.deviceText = "LPT1:";
+  } else if (chosen == "RS-232C_1" || chosen == "RS-232C_2") {
+    settings.deviceText = "COM" + chosen.substr(chosen.size() - 1) + ":9600,N,8,1";
+  } else if (chosen == kOther) {
+    screen.MoveCursor(6, 7);
+    screen.Write("(" + settings.deviceText);
+    std::string typed = ReadLine(console, ")=");
+    if (!typed.empty()) settings.deviceText = typed;
+  }
+  screen.MoveCursor(6, 7);
+  screen.WriteBlanks(72);
+  screen.LineEnd();
+  settings.deviceLabel = chosen;
+  screen.MoveCursor(6, 7);
+  screen.Write("=" + settings.deviceLabel + "(" + settings.deviceText + ")", true);
+  return Stage::Page;
+}
+
+}  // namespace tenji

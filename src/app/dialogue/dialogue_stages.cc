@@ -1,0 +1,192 @@
+#include "app/dialogue/dialogue_stages.hh"
+
+#include <cstdint>
+
+#include "app/dialogue/error_recovery.hh"
+#include "console/choice_menu.hh"
+#include "console/nth_word.hh"
+#include "console/number_field.hh"
+#include "console/yes_no_prompt.hh"
+#include "files/drive_list.hh"
+#include "files/file_chooser.hh"
+#include "platform/base/shift_jis.hh"
+#include "platform/screen/screen_model.hh"
+#include "platform/system/error_numbers.hh"
+
+namespace tenji {
+
+const char* const kTitleLine = "tenjiplot Ver.0.5  点字プロッタ出力 (2026年12月)";
+
+namespace {
+
+struct Texts {
+  std::string title = ToShiftJis(kTitleLine);
+  std::string printers = ToShiftJis(
+      "  対応点字ﾌﾟﾘﾝﾀ=ﾘｺｰ TZ100  対応ﾌｧｲﾙ形式=BES及びBASE  対応用紙ｻｲｽﾞ=B5 32桁 22行");
+  std::string keys = ToShiftJis(
+      "  ｶｰｿﾙｷｰで選択し,ﾘﾀｰﾝｷｰで確定して下さい。ESCｷｰで中止します。(その他入力時を除く)");
+  std::string fileLabel = ToShiftJis("ファイル名=");
+  std::string startPage = ToShiftJis("開始ページ=");
+  std::string endPageHint = ToShiftJis("(0:最終まで)");
+  std::string endPage = ToShiftJis("終了ページ=");
+  std::string copies = ToShiftJis("部数=");
+  std::string marginHint = ToShiftJis("(0～10:余白を大きくすると、点の間隔が狭くなります。)");
+  std::string margin = ToShiftJis("左余白数=");
+  std::string penLabel = ToShiftJis("文字ペン=");
+  std::string penByNumber = ToShiftJis("標準 小 大");
+  std::string penMenu = ToShiftJis("標準 大 小");
+  std::string penStandard = ToShiftJis("標準");
+  std::string penLarge = ToShiftJis("大");
+  std::string indentHint = ToShiftJis("(BESの行末ｲﾝﾃﾞﾝﾄの不具合修正用)");
+  std::string indentQuestion = ToShiftJis("ｲﾝﾃﾞﾝﾄを確認する=");
+  std::string confirm = ToShiftJis("印刷実行=");
+};
+
+const Texts& Text() {
+  static const Texts texts;
+  return texts;
+}
+
+ScreenModel& Screen(Dialogue& dialogue) { return dialogue.platform.console.screen; }
+Console& TheConsole(Dialogue& dialogue) { return dialogue.platform.console; }
+
+}  // namespace
+
+JobSettings SettingsOfThisRun(const Dialogue& dialogue) {
+  JobSettings settings = dialogue.settings;
+  if (!dialogue.runDocument.empty()) {
+    settings.drive.clear();
+    settings.directory.clear();
+    settings.fileName = dialogue.runDocument;
+  }
+  return settings;
+}
+
+Stage TitleStage(Dialogue& dialogue) {
+  InstallErrorTrap(dialogue);
+  ScreenModel& screen = Screen(dialogue);
+  screen.ClearScreen();
+  screen.Write(Text().title, true);
+  screen.Write(Text().printers, true);
+  screen.Write(Text().keys, true);
+  dialogue.runDocument.clear();
+  if (dialogue.commandLineDocument.empty()) return Stage::Drive;
+  // The document named on the command line stands in for the drive and the chooser once.
+  dialogue.runDocument = std::move(dialogue.commandLineDocument);
+  dialogue.commandLineDocument.clear();
+  screen.MoveCursor(5, 1);
+  screen.Write(Text().fileLabel);
+  screen.Write(dialogue.runDocument, true);
+  return Stage::FormatCheck;
+}
+
+Stage DriveStage(Dialogue& dialogue) {
+  ScreenModel& screen = Screen(dialogue);
+  JobSettings& settings = dialogue.settings;
+  screen.MoveCursor(5, 1);
+  screen.Write(Text().fileLabel, true);
+  // A new run goes back to the directory of the last one.
+  if (!settings.directory.empty()) return Stage::Chooser;
+  std::int16_t unusedDefault = 0;
+  settings.driveList = DriveList(dialogue.platform.disks, unusedDefault);
+  screen.MoveCursor(5, 12);
+  std::string chosen = ChoiceMenu(TheConsole(dialogue), settings.driveList, settings.drive);
+  if (chosen.empty()) return Stage::EndPrompt;
+  settings.drive = chosen;
+  settings.directory = "\\";
+  settings.selectionIndex = 0;
+  return Stage::Chooser;
+}
+
+Stage ChooserStage(Dialogue& dialogue) {
+  JobSettings& settings = dialogue.settings;
+  for (;;) {
+    std::string name = FileChooser(TheConsole(dialogue), dialogue.platform.disks, dialogue.trap,
+                                   settings.drive, settings.directory, settings.selectionIndex);
+    if (name.empty() && settings.directory.empty()) {
+      // Not a single entry: only a drive's root can be that empty. Retry lists the root again,
+      // for instance after the operator changed the disk.
+      settings.directory = "\\";
+      dialogue.trap(ErrorReport{kErrorFileNotFound, true});
+      continue;
+    }
+    if (name.empty()) {
+      settings.directory.clear();
+      return Stage::Drive;
+    }
+    settings.fileName = name;
+    return Stage::FormatCheck;
+  }
+}
+
+Stage PageStage(Dialogue& dialogue) {
+  ScreenModel& screen = Screen(dialogue);
+  const auto start = static_cast<std::int16_t>(NumberField(TheConsole(dialogue), Text().startPage, 1));
+  if (start < 1) return Stage::EndPrompt;
+  screen.MoveCursor(8, 17);
+  screen.Write(Text().endPageHint, true);
+  screen.MoveCursor(8, 1);
+  const auto end = static_cast<std::int16_t>(NumberField(TheConsole(dialogue), Text().endPage, 0));
+  if (end == -1 || (end > 0 && end < start)) return Stage::EndPrompt;
+  dialogue.settings.startPage = start;
+  dialogue.settings.endPage = end;
+  return Stage::Copies;
+}
+
+Stage CopiesStage(Dialogue& dialogue) {
+  const auto copies = static_cast<std::int16_t>(NumberField(TheConsole(dialogue), Text().copies, 1));
+  if (copies < 1) return Stage::EndPrompt;
+  dialogue.settings.copies = copies;
+  return Stage::Margin;
+}
+
+Stage MarginStage(Dialogue& dialogue) {
+  ScreenModel& screen = Screen(dialogue);
+  screen.MoveCursor(10, 15);
+  screen.Write(Text().marginHint, true);
+  screen.MoveCursor(10, 1);
+  const int margin = NumberField(TheConsole(dialogue), Text().margin, dialogue.settings.leftMargin);
+  if (margin < 0 || margin > 10) return Stage::EndPrompt;
+  dialogue.settings.leftMargin = static_cast<std::int16_t>(margin);
+  return Stage::Pen;
+}
+
+Stage PenStage(Dialogue& dialogue) {
+  JobSettings& settings = dialogue.settings;
+  // The digit of "SP1;", "SP2;" or "SP3;" names the word in the order standard, small, large.
+  std::string word = NthWord(Text().penByNumber, PenCommand(settings.pen)[2] - '0');
+  Screen(dialogue).Write(Text().penLabel);
+  std::string chosen = ChoiceMenu(TheConsole(dialogue), Text().penMenu, word);
+  if (chosen.empty()) return Stage::EndPrompt;
+  if (chosen == Text().penStandard)
+    settings.pen = Pen::Standard;
+  else if (chosen == Text().penLarge)
+    settings.pen = Pen::Large;
+  else
+    settings.pen = Pen::Small;
+  return settings.format == DocumentFormat::Bes ? Stage::IndentCheck : Stage::Confirm;
+}
+
+Stage IndentCheckStage(Dialogue& dialogue) {
+  ScreenModel& screen = Screen(dialogue);
+  screen.MoveCursor(12, 25);
+  screen.Write(Text().indentHint, true);
+  screen.MoveCursor(12, 1);
+  Answer startAt = Answer::No;
+  dialogue.settings.indentCheck = YesNoPrompt(TheConsole(dialogue), Text().indentQuestion, startAt);
+  return Stage::Confirm;
+}
+
+Stage ConfirmStage(Dialogue& dialogue) {
+  Answer startAt = Answer::Yes;
+  if (YesNoPrompt(TheConsole(dialogue), Text().confirm, startAt) == Answer::No)
+    return Stage::EndPrompt;
+  const JobSettings settings = SettingsOfThisRun(dialogue);
+  DialoguePlatform& platform = dialogue.platform;
+  PrintPlatform printPlatform{platform.files, platform.devices, platform.console, dialogue.trap,
+                              {}, {}};
+  RunPrintJob(settings, printPlatform, dialogue.channels);
+  return Stage::EndPrompt;
+}
+
+}  // namespace tenji

@@ -1,0 +1,80 @@
+#include "app/dialogue/error_recovery.hh"
+
+#include <optional>
+
+#include "app/dialogue/dialogue_settings.hh"
+#include "app/common/error_messages.hh"
+#include "console/choice_menu.hh"
+#include "console/highlight.hh"
+#include "platform/base/shift_jis.hh"
+#include "platform/screen/screen_model.hh"
+
+namespace tenji {
+namespace {
+
+// Marks the time from the report until a resume point is reached; a report inside it is not
+// handled again.
+class Handling {
+ public:
+  explicit Handling(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Handling() { flag_ = false; }
+  Handling(const Handling&) = delete;
+  Handling& operator=(const Handling&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+void ErrorRecovery(Dialogue& dialogue, const ErrorReport& report) {
+  if (dialogue.handlingError) throw FatalError(report.number);
+  Handling handling(dialogue.handlingError);
+  Console& console = dialogue.platform.console;
+  ScreenModel& screen = console.screen;
+
+  std::optional<std::string> message = ErrorMessage(report.number);
+  if (!message) {
+    if (dialogue.profile == DisplayProfile::Vga480 && dialogue.platform.runCommandLine)
+      dialogue.platform.runCommandLine("CHCP 437");
+    throw FatalError(report.number);
+  }
+
+  SetHighlight(console, HighlightState::Normal);
+  int row = screen.CursorRow();
+  // The line end behind the menu scrolls the region when the message stands on its bottom
+  // row; the message has then moved up one row, and that row is the one to clear.
+  const bool menuScrolls = row == screen.RegionBottom();
+  // The row may still hold what was written there before (plotter text on the screen): the
+  // message gets a row of its own.
+  screen.MoveCursor(row, 1);
+  screen.WriteBlanks(ScreenModel::kColumns);
+  screen.MoveCursor(row, 1);
+  screen.Write(*message);
+  screen.Write(" ");
+  static const std::string kChoices = ToShiftJis("再試行 中止");
+  static const std::string kRetry = ToShiftJis("再試行");
+  std::string value = "R";
+  const std::string answer = ChoiceMenu(console, kChoices, value);
+  if (menuScrolls && row > screen.RegionTop()) --row;
+  screen.MoveCursor(row, 1);
+  screen.WriteBlanks(79);
+  screen.MoveCursor(row, 1);
+  if (answer == kRetry) return;
+
+  screen.ResetTextRegion();
+  screen.MoveCursor(row, 1);
+  screen.Write(*message + " " + answer, true);
+  InitialiseSettings(dialogue);
+  throw DialogueResume(Stage::EndPrompt);
+}
+
+void InstallErrorTrap(Dialogue& dialogue) {
+  dialogue.trap = [&dialogue](const ErrorReport& report) { ErrorRecovery(dialogue, report); };
+}
+
+ErrorTrap FatalTrap() {
+  return [](const ErrorReport& report) { throw FatalError(report.number); };
+}
+
+}  // namespace tenji

@@ -1,0 +1,88 @@
+// tenjiplot: the operator dialogue on the real terminal, drives, files and devices.
+
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dialogue/dialogue.hh"
+#include "app/dialogue/disk_file_system.hh"
+#include "app/dialogue/display_profile_choice.hh"
+#include "app/dialogue/fatal_report.hh"
+#include "app/dialogue/error_recovery.hh"
+#include "app/dialogue/tenjiplot_options.hh"
+#include "app/common/text_output.hh"
+#include "platform/screen/screen_model.hh"
+#include "platform/screen/screen_sink.hh"
+#include "platform/system/command_shim.hh"
+#include "platform/system/date_text.hh"
+#include "platform/system/host_devices.hh"
+#include "platform/system/host_disks.hh"
+#include "platform/system/posix_files.hh"
+#include "platform/terminal/terminal_console.hh"
+
+namespace tenji {
+namespace {
+
+int RunProgram(const std::string& document) {
+  std::error_code error;
+  std::filesystem::path start = std::filesystem::current_path(error);
+  if (error) {
+    WriteToStandardError("tenjiplot: the current folder cannot be found\n");
+    return 1;
+  }
+  const std::string dateText = DateText();
+  ScreenModel screen(DisplayProfileForDateText(dateText));
+  HostDisks disks = HostDisks::ForThisMachine(start.string());
+  PosixFileSystem hostFiles;
+  DiskFileSystem files(disks, hostFiles);
+  HostDevices devices(disks, [&screen] { return std::make_unique<ScreenSink>(screen); });
+  TerminalConsole terminal;
+  Console console{screen, terminal, DisplayProfileForDateText(dateText)};
+  DialoguePlatform platform{console, disks, files, devices, [] { return DateText(); },
+                            [](std::string_view line) { return RunCommandLine(line); }};
+  // A document of this machine is named by its host path; the drives only know DOS names.
+  std::string hostDocument = document;
+  if (!hostDocument.empty() && hostDocument.front() != '/')
+    hostDocument = (start / hostDocument).lexically_normal().string();
+  try {
+    RunDialogue(platform, hostDocument);
+  } catch (const FatalError& fatal) {
+    terminal.Leave();
+    WriteToStandardError(FatalReport(fatal.number));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace tenji
+
+int main(int argc, char** argv) {
+  using namespace tenji;
+  std::setlocale(LC_ALL, "");
+  TenjiplotOptions options = ParseTenjiplotOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (options.help) {
+    std::fputs(kTenjiplotUsage, stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::puts("tenjiplot Ver.0.5");
+    return 0;
+  }
+  if (!options.error.empty()) {
+    WriteToStandardError("tenjiplot: " + options.error + "\nTry 'tenjiplot --help'.\n");
+    return 2;
+  }
+  try {
+    return RunProgram(options.document);
+  } catch (const TerminalUnavailable& unavailable) {
+    WriteToStandardError(std::string("tenjiplot: ") + unavailable.what() + "\n");
+    return 1;
+  } catch (const std::exception& failure) {
+    WriteToStandardError(std::string("tenjiplot: ") + failure.what() + "\n");
+    return 1;
+  }
+}

@@ -1,0 +1,342 @@
+#include "app/dialogue/dialogue.hh"
+
+#include <gtest/gtest.h>
+
+#include "app/dialogue/dialogue_stages.hh"
+#include "app/dialogue/dialogue_rig.hh"
+
+namespace tenji {
+namespace {
+
+using testing::BaseDocument;
+using testing::BesDocument;
+using testing::DialogueRig;
+using testing::UndisturbedStream;
+namespace k = keys;
+
+const std::string kTitle = "tenjiplot Ver.0.5  点字プロッタ出力 (2026年12月)";
+const std::string kPrinters =
+    "  対応点字ﾌﾟﾘﾝﾀ=ﾘｺｰ TZ100  対応ﾌｧｲﾙ形式=BES及びBASE  対応用紙ｻｲｽﾞ=B5 32桁 22行";
+const std::string kKeys =
+    "  ｶｰｿﾙｷｰで選択し,ﾘﾀｰﾝｷｰで確定して下さい。ESCｷｰで中止します。(その他入力時を除く)";
+
+// Two pages: a cell on each.
+const std::string kBase = BaseDocument("A\x1a" "B\x1a");
+// One page: new line 0, the cell of dot 1 in column 0.
+const std::string kBes = BesDocument({"\xfd\xa1"});
+
+struct DialogueTest : ::testing::Test {
+  DialogueTest() {
+    rig.disks.Drive('C', 1);
+    rig.AddDocument("C:\\HARU.BSE", kBase);
+  }
+  // The settings a run with every field at its start value gives, to LPT1:.
+  static JobSettings ParallelRun(const std::string& fileName, DocumentFormat format) {
+    JobSettings settings;
+    settings.drive = "C:";
+    settings.directory = "\\";
+    settings.fileName = fileName;
+    settings.format = format;
+    settings.deviceText = "LPT1:";
+    return settings;
+  }
+  // Whether the word at this row and column is drawn selected (bright on Vga480).
+  bool Selected(int row, int column) const {
+    return rig.screen.Cell(row, column).foreground == 15;
+  }
+  DialogueRig rig;
+};
+
+// Drive C:, the first file, ｾﾝﾄﾛﾆｸｽ, every field at its start value, the standard pen.
+const std::vector<std::string> kParallelRun = {
+    k::kEnter, k::kEnter, k::kLeft, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter,
+    k::kEnter};
+
+std::vector<std::string> Then(std::vector<std::string> keys, const std::vector<std::string>& more) {
+  keys.insert(keys.end(), more.begin(), more.end());
+  return keys;
+}
+
+TEST_F(DialogueTest, FirstRunShowsTheTitleAndTheDriveMenuOnTheFirstRemovableDrive) {
+  rig.disks.Drive('A', 0);
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Rows(1, 6),
+            (std::vector<std::string>{kTitle, kPrinters, kKeys, "", "ファイル名=A: C:", ""}));
+  EXPECT_TRUE(Selected(5, 12));
+  EXPECT_FALSE(Selected(5, 15));
+  EXPECT_LE(ToShiftJis(kTitleLine).size(), 79u);
+}
+
+TEST_F(DialogueTest, WithoutARemovableDriveTheMenuStartsAtTheFirstDrive) {
+  rig.disks.Drive('D', 1);
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(5), "ファイル名=C: D:");
+  EXPECT_TRUE(Selected(5, 12));
+}
+
+TEST_F(DialogueTest, ScreenOfABaseRunAtTheConfirmation) {
+  rig.Type(kParallelRun);
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Rows(1, 13), (std::vector<std::string>{
+                                 kTitle,
+                                 kPrinters,
+                                 kKeys,
+                                 "",
+                                 "ファイル名=C:\\HARU.BSE",
+                                 "出力先=ｾﾝﾄﾛﾆｸｽ(LPT1:)",
+                                 "開始ページ=  1",
+                                 "終了ページ=  0  (0:最終まで)",
+                                 "部数=  1",
+                                 "左余白数=  0  (0～10:余白を大きくすると、点の間隔が狭くなります。)",
+                                 "文字ペン=標準",
+                                 "印刷実行=Yes No",
+                                 "",
+                             }));
+  EXPECT_TRUE(Selected(12, 10));  // Yes
+  EXPECT_FALSE(Selected(12, 14));
+  EXPECT_TRUE(rig.devices.openedTexts.empty());
+}
+
+TEST_F(DialogueTest, AConfirmedBaseRunSendsTheJobsStreamAndTheEndPromptOffersYes) {
+  rig.Type(Then(kParallelRun, {k::kEnter}));
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.devices.openedTexts, std::vector<std::string>{"LPT1:"});
+  EXPECT_EQ(rig.devices.received(),
+            UndisturbedStream(ParallelRun("HARU.BSE", DocumentFormat::Base), kBase));
+  // After the job the status stands in rows 1-3 and the question below it, Yes first.
+  EXPECT_EQ(rig.Row(1), "ファイル名=C:\\HARU.BSE");
+  EXPECT_EQ(rig.Row(4), "終了=Yes No");
+  EXPECT_TRUE(Selected(4, 6));
+  EXPECT_FALSE(Selected(4, 10));
+}
+
+TEST_F(DialogueTest, ABesRunAsksTheIndentQuestionOnRow12AndConfirmsOnRow13) {
+  rig.AddDocument("C:\\AKI.BES", kBes);
+  // AKI.BES sorts first; the indent check answered Yes.
+  const std::vector<std::string> run = Then(kParallelRun, {"y"});
+  rig.Type(run);
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Rows(11, 13), (std::vector<std::string>{
+                                  "文字ペン=標準",
+                                  "ｲﾝﾃﾞﾝﾄを確認する=Yes    (BESの行末ｲﾝﾃﾞﾝﾄの不具合修正用)",
+                                  "印刷実行=Yes No",
+                              }));
+  // The one page holds no indent code: nothing is asked during the job.
+  rig.Type(Then(run, {k::kEnter, "y"}));
+  EXPECT_TRUE(rig.Run());
+  JobSettings expected = ParallelRun("AKI.BES", DocumentFormat::Bes);
+  expected.indentCheck = Answer::Yes;
+  EXPECT_EQ(rig.devices.received(), UndisturbedStream(expected, kBes));
+}
+
+TEST_F(DialogueTest, EscAtTheIndentQuestionGoesOnWithoutTheCheck) {
+  rig.AddDocument("C:\\AKI.BES", kBes);
+  rig.Type(Then(kParallelRun, {k::kEsc}));
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(12), "ｲﾝﾃﾞﾝﾄを確認する=No     (BESの行末ｲﾝﾃﾞﾝﾄの不具合修正用)");
+  EXPECT_EQ(rig.Row(13), "印刷実行=Yes No");
+}
+
+TEST_F(DialogueTest, EscInTheMarginFieldKeepsTheMarginOfTheRunBefore) {
+  // Run 1 with margin 3 to the end; run 2 leaves at the margin; run 3 shows 3 again.
+  rig.Type({k::kEnter, k::kEnter, k::kLeft, k::kEnter, k::kEnter, k::kEnter, k::kEnter, "3",
+            k::kEnter, k::kEnter, k::kEnter, "n",
+            k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEsc, "n",
+            k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(10), "左余白数=  3_ (0～10:余白を大きくすると、点の間隔が狭くなります。)");
+}
+
+TEST_F(DialogueTest, TheEndPromptEndsTheProgramWithAClearedScreen) {
+  rig.Type(Then(kParallelRun, {k::kEnter, "y"}));
+  EXPECT_TRUE(rig.Run());
+  for (int row = 1; row <= rig.screen.Rows(); ++row) EXPECT_EQ(rig.Row(row), "") << row;
+}
+
+// Esc and the answers out of range end the run at "終了=" below the question, No first.
+struct LeavingCase {
+  const char* name;
+  std::vector<std::string> keys;  // after drive and file
+  int endPromptRow;
+};
+
+class LeavingTest : public DialogueTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(LeavingTest, GoesToTheEndPromptWithNoFirst) {
+  const LeavingCase& leaving = GetParam();
+  rig.Type(Then({k::kEnter, k::kEnter}, leaving.keys));
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(leaving.endPromptRow), "終了=Yes No");
+  EXPECT_TRUE(Selected(leaving.endPromptRow, 10));  // No
+  EXPECT_FALSE(Selected(leaving.endPromptRow, 6));
+  EXPECT_TRUE(rig.devices.openedTexts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, LeavingTest,
+    ::testing::Values(
+        LeavingCase{"EscAtTheDestination", {k::kEsc}, 7},
+        LeavingCase{"EscAtTheStartPage", {k::kEnter, k::kEsc}, 8},
+        LeavingCase{"StartPageZero", {k::kEnter, "0", k::kEnter}, 8},
+        LeavingCase{"EscAtTheEndPage", {k::kEnter, k::kEnter, k::kEsc}, 9},
+        LeavingCase{"EndPageBelowTheStartPage", {k::kEnter, "5", k::kEnter, "3", k::kEnter}, 9},
+        LeavingCase{"EscAtTheCopies", {k::kEnter, k::kEnter, k::kEnter, k::kEsc}, 10},
+        LeavingCase{"NoCopies", {k::kEnter, k::kEnter, k::kEnter, "0", k::kEnter}, 10},
+        LeavingCase{"EscAtTheMargin", {k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEsc}, 11},
+        LeavingCase{"MarginAboveTen",
+                    {k::kEnter, k::kEnter, k::kEnter, k::kEnter, "1", "1", k::kEnter}, 11},
+        LeavingCase{"EscAtThePen",
+                    {k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEsc}, 12},
+        LeavingCase{"NoAtTheConfirmation",
+                    {k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, "n"}, 13},
+        LeavingCase{"EscAtTheConfirmation",
+                    {k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEsc},
+                    13}),
+    [](const ::testing::TestParamInfo<LeavingCase>& param) { return std::string(param.param.name); });
+
+TEST_F(DialogueTest, EndPageEqualToTheStartPageEmbossesThatPageOnly) {
+  rig.Type({k::kEnter, k::kEnter, k::kLeft, k::kEnter, "2", k::kEnter, "2", k::kEnter, k::kEnter,
+            k::kEnter, k::kEnter, k::kEnter});
+  EXPECT_FALSE(rig.Run());
+  JobSettings expected = ParallelRun("HARU.BSE", DocumentFormat::Base);
+  expected.startPage = 2;
+  expected.endPage = 2;
+  EXPECT_EQ(rig.devices.received(), UndisturbedStream(expected, kBase));
+}
+
+TEST_F(DialogueTest, EscAtTheDriveMenuGoesToTheEndPrompt) {
+  rig.Type({k::kEsc});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(5), "ファイル名=");
+  EXPECT_EQ(rig.Row(6), "終了=Yes No");
+  EXPECT_TRUE(Selected(6, 10));
+}
+
+TEST_F(DialogueTest, NoOrEscAtTheEndPromptStartsANewRunAtTheTitle) {
+  for (const std::string& answer : {std::string("n"), k::kEsc.Text()}) {
+    rig.Type({k::kEsc, answer});
+    EXPECT_FALSE(rig.Run());
+    EXPECT_EQ(rig.Row(1), kTitle);
+    EXPECT_EQ(rig.Row(5), "ファイル名=C:");
+    EXPECT_EQ(rig.Row(6), "");
+  }
+}
+
+TEST_F(DialogueTest, EscInTheChooserAtTheRootOffersTheDrivesAgain) {
+  rig.Type({k::kEnter, k::kEsc});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(5), "ファイル名=C:");
+  EXPECT_TRUE(Selected(5, 12));
+}
+
+TEST_F(DialogueTest, SecondRunKeepsDirectoryEntryDeviceMarginAndPen) {
+  rig.AddDocument("C:\\NATSU.BSE", kBase);
+  // Run 1: the second file, RS-232C_2, margin 3, the small pen.
+  rig.Type({k::kEnter, k::kRight, k::kEnter, k::kRight, k::kEnter, k::kEnter, k::kEnter,
+            k::kEnter, "3", k::kEnter, k::kRight, k::kRight, k::kEnter, k::kEnter, "n",
+            // Run 2: straight into the chooser, the same entry highlighted.
+            k::kEnter,
+            // The destination starts at RS-232C_2, the margin at 3, the pen at 小.
+            k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(5), "ファイル名=C:\\NATSU.BSE");
+  EXPECT_EQ(rig.Row(6), "出力先=RS-232C_2(COM2:9600,N,8,1)");
+  EXPECT_EQ(rig.Row(10), "左余白数=  3  (0～10:余白を大きくすると、点の間隔が狭くなります。)");
+  EXPECT_EQ(rig.Row(11), "文字ペン=標準 大 小");
+  EXPECT_TRUE(Selected(11, 18));  // 小
+  EXPECT_FALSE(Selected(11, 10));
+  EXPECT_EQ(rig.devices.openedTexts, std::vector<std::string>{"COM2:9600,N,8,1"});
+}
+
+TEST_F(DialogueTest, TheOtherDeviceShowsTheStartingTextAndKeepsItOnAnEmptyAnswer) {
+  rig.Type({k::kEnter, k::kEnter, k::kRight, k::kRight, k::kEnter});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(6), "出力先(COM1:9600,N,7,2)=?");
+  rig.Type({k::kEnter, k::kEnter, k::kRight, k::kRight, k::kEnter, k::kEnter});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(6), "出力先=その他(COM1:9600,N,7,2)");
+}
+
+TEST_F(DialogueTest, TheOtherDeviceTakesATypedTextAndTheScreenShowsThePlotterText) {
+  rig.Type({k::kEnter, k::kEnter, k::kRight, k::kRight, k::kEnter, "s", "c", "r", "n", ":",
+            k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.devices.openedTexts, std::vector<std::string>{"scrn:"});
+}
+
+TEST_F(DialogueTest, ChoosingRs232c1ReplacesTheStartingSerialText) {
+  rig.Type({k::kEnter, k::kEnter, k::kEnter});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(6), "出力先=RS-232C_1(COM1:9600,N,8,1)");
+}
+
+TEST_F(DialogueTest, AHeaderThatDoesNotMatchShowsTheFormatMessage) {
+  std::string bytes = BaseDocument("A");
+  bytes.replace(508, 4, "ABCD");
+  rig.AddDocument("C:\\BAD.BSE", bytes);
+  rig.Type({k::kEnter, k::kEnter});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(5), "ファイル名=C:\\BAD.BSE");
+  EXPECT_EQ(rig.Row(6), "未対応の書式です。X(ABCD) O(3222)");
+  EXPECT_EQ(rig.Row(7), "終了=Yes No");
+  EXPECT_TRUE(Selected(7, 10));
+}
+
+TEST_F(DialogueTest, ABesFileWithoutItsMarksShowsWhatWasRead) {
+  std::string bytes = kBes;
+  bytes.replace(0, 8, "%BET401%");
+  rig.AddDocument("C:\\AKI.BES", bytes);
+  rig.Type({k::kEnter, k::kEnter});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(6), "未対応の書式です。X(%BET401%53322) O(%BET400%53322)");
+}
+
+TEST_F(DialogueTest, ADocumentOnTheCommandLineStartsTheFirstRunAtTheDevice) {
+  rig.files.files["/home/doc/haru.bse"] = kBase;
+  rig.Type(
+      {k::kLeft, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter,
+       "n"});
+  EXPECT_FALSE(rig.Run("/home/doc/haru.bse"));
+  JobSettings expected = ParallelRun("", DocumentFormat::Base);
+  expected.drive.clear();
+  expected.directory.clear();
+  expected.fileName = "/home/doc/haru.bse";
+  EXPECT_EQ(rig.devices.received(), UndisturbedStream(expected, kBase));
+  // The second run offers the drives.
+  EXPECT_EQ(rig.Row(5), "ファイル名=C:");
+  EXPECT_TRUE(Selected(5, 12));
+}
+
+TEST_F(DialogueTest, ACommandLineDocumentShowsItsPathOnRow5) {
+  rig.files.files["samples/AKI.bes"] = kBes;
+  EXPECT_FALSE(rig.Run("samples/AKI.bes"));
+  EXPECT_EQ(rig.Row(5), "ファイル名=samples/AKI.bes");
+  EXPECT_EQ(rig.Row(6), "出力先=ｾﾝﾄﾛﾆｸｽ RS-232C_1 RS-232C_2 その他");
+}
+
+TEST_F(DialogueTest, ABesRunOnLine400FitsItsTwentyFiveRows) {
+  rig.dateText = "2026-12-20";
+  rig.AddDocument("C:\\AKI.BES", kBes);
+  rig.Type(Then(kParallelRun, {k::kEnter, k::kEnter, "y"}));
+  EXPECT_TRUE(rig.Run());
+  JobSettings expected = ParallelRun("AKI.BES", DocumentFormat::Bes);
+  EXPECT_EQ(rig.devices.received(), UndisturbedStream(expected, kBes));
+  rig.Type(Then(kParallelRun, {k::kEnter}));
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(13), "印刷実行=Yes No");
+  // Reverse video: Yes black on white.
+  EXPECT_EQ(rig.screen.Cell(13, 10).background, 7);
+  EXPECT_EQ(rig.screen.Cell(13, 14).background, 0);
+}
+
+TEST_F(DialogueTest, YearFirstDatesGiveTheLine400Screen) {
+  rig.dateText = "2026-12-20";
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.screen.Rows(), 25);
+  EXPECT_EQ(rig.console.profile, DisplayProfile::Line400);
+  // Reverse video marks the selection.
+  EXPECT_EQ(rig.screen.Cell(5, 12).background, 7);
+}
+
+}  // namespace
+}  // namespace tenji

@@ -1,0 +1,41 @@
+#include "app/dialogue/tenjiplot_options.hh"
+
+#include <gtest/gtest.h>
+
+namespace tenji {
+namespace {
+
+struct OptionsCase {
+  std::vector<std::string> arguments;
+  std::string document;
+  bool help;
+  bool version;
+  bool error;
+};
+
+TEST(TenjiplotOptions, Table) {
+  const OptionsCase kCases[] = {
+      {{}, "", false, false, false},
+      {{"samples/HARU.BSE"}, "samples/HARU.BSE", false, false, false},
+      {{"--help"}, "", true, false, false},
+      {{"-h"}, "", true, false, false},
+      {{"--version"}, "", false, true, false},
+      {{"--", "-odd.BSE"}, "-odd.BSE", false, false, false},
+      {{"--device", "SCRN:"}, "", false, false, true},
+      {{"--copies"}, "", false, false, true},
+      {{"A.BSE", "B.BSE"}, "", false, false, true},
+      {{""}, "", false, false, true},
+  };
+  for (const OptionsCase& c : kCases) {
+    TenjiplotOptions options = ParseTenjiplotOptions(c.arguments);
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += "[" + argument + "]";
+    EXPECT_EQ(options.document, c.document) << shown;
+    EXPECT_EQ(options.help, c.help) << shown;
+    EXPECT_EQ(options.version, c.version) << shown;
+    EXPECT_EQ(!options.error.empty(), c.error) << shown;
+  }
+}
+
+}  // namespace
+}  // namespace tenji
