@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 
 namespace tenji {
 namespace {

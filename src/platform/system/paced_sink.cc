@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <thread>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 
 namespace tenji {
 namespace {

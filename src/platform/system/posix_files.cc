@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "platform/system/document_spool.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 
 namespace tenji {
 namespace {
