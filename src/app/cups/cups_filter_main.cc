@@ -15,6 +15,7 @@
 #include "app/common/error_messages.hh"
 #include "app/common/error_messages_english.hh"
 #include "app/common/text_output.hh"
+#include "app/common/watched_sink.hh"
 #include "platform/system/standard_streams.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/system/error_numbers.hh"
@@ -48,24 +49,9 @@ void TellError(int number, const std::string& english) {
 class StandardOutput : public Devices {
  public:
   Opened<ByteSink> OpenDevice(const std::string&) override {
-    return {std::make_unique<Watched>(failed), 0};
+    return {std::make_unique<WatchedSink>(StandardOutputSink(), failed), 0};
   }
   bool failed = false;
-
- private:
-  class Watched : public ByteSink {
-   public:
-    explicit Watched(bool& failed) : failed_(failed) {}
-    WriteOutcome Write(std::string_view bytes) override {
-      WriteOutcome outcome = out_->Write(bytes);
-      if (outcome.error != 0) failed_ = true;
-      return outcome;
-    }
-
-   private:
-    std::unique_ptr<ByteSink> out_ = StandardOutputSink();
-    bool& failed_;
-  };
 };
 
 class FilterReport : public ConversionReport {

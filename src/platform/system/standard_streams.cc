@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/system/posix_files.hh"
+#include "platform/system/write_all.hh"
 
 namespace tenji {
 
@@ -16,13 +17,7 @@ const char* LocaleCodeSet() {
   return codeSet;
 }
 
-void WriteToStandardError(std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
-    if (n <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
+void WriteToStandardError(std::string_view text) { WriteAll(STDERR_FILENO, text); }
 
 bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
