@@ -172,4 +172,7 @@ int RunFilter(int argc, char** argv) {
 }  // namespace
 }  // namespace tenji
 
-int main(int argc, char** argv) { return tenji::RunFilter(argc, argv); }
+int main(int argc, char** argv) {
+  tenji::KeepStandardStreamsOccupied();
+  return tenji::RunFilter(argc, argv);
+}
