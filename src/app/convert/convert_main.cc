@@ -26,17 +26,17 @@ int Convert(int argc, char** argv) {
     return 2;
   }
   if (!parsed.options.output.empty() &&
-      tenji::NameTheSameFile(parsed.options.output, parsed.options.document)) {
+      tenji::NameTheSameFile(parsed.options.output, parsed.options.request.document)) {
     // Opening the output would empty the document before a byte of it is read.
     tenji::WriteToStandardError("tenjiplot-convert: the output file is the document itself: " +
                                 parsed.options.output + "\n");
     return 2;
   }
   if (parsed.options.send &&
-      tenji::ParseDeviceText(parsed.options.deviceText).kind == tenji::DeviceKind::File &&
-      tenji::NameTheSameFile(parsed.options.deviceText, parsed.options.document)) {
+      tenji::ParseDeviceText(parsed.options.request.deviceText).kind == tenji::DeviceKind::File &&
+      tenji::NameTheSameFile(parsed.options.request.deviceText, parsed.options.request.document)) {
     tenji::WriteToStandardError("tenjiplot-convert: the device is the document itself: " +
-                                parsed.options.deviceText + "\n");
+                                parsed.options.request.deviceText + "\n");
     return 2;
   }
   return tenji::RunConversion(parsed.options);
