@@ -87,25 +87,8 @@ class ConverterReport : public ConversionReport {
 
 }  // namespace
 
-ConversionJob ConversionJobOf(const ConvertOptions& options) {
-  ConversionJob job;
-  JobSettings& settings = job.settings;
-  settings.fileName = options.document;
-  settings.format = options.format.value_or(FormatOfDocumentPath(options.document));
-  settings.deviceText = options.deviceText;
-  settings.startPage = static_cast<std::int16_t>(options.startPage);
-  settings.endPage = static_cast<std::int16_t>(options.endPage);
-  settings.copies = static_cast<std::int16_t>(options.copies);
-  settings.leftMargin = static_cast<std::int16_t>(options.leftMargin);
-  settings.pen = options.pen;
-  settings.indentCheck = options.indentAnswer.empty() ? Answer::No : Answer::Yes;
-  job.indentAnswer = options.indentAnswer;
-  job.svgDirectory = options.svgDirectory;
-  return job;
-}
-
 int RunConversion(const ConvertOptions& options) {
-  const ConversionJob job = ConversionJobOf(options);
+  const ConversionJob job = ConversionJobOf(options.request, options.request.ranges.front());
 
   // A pipe, FIFO or "-" is read to its end first: the readers need to read at any offset.
   PosixFileSystem files(OtherDocuments::Spool);

@@ -1,5 +1,6 @@
 #include "platform/system/standard_streams.hh"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <unistd.h>
 
@@ -9,6 +10,18 @@
 #include "platform/system/write_all.hh"
 
 namespace tenji {
+
+void KeepStandardStreamsOccupied() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1) continue;
+    // open() takes the lowest free descriptor, which is this one while the lower ones are held.
+    int opened = ::open("/dev/null", O_RDONLY);
+    if (opened >= 0 && opened != fd) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+  }
+}
 
 const char* LocaleCodeSet() {
   const char* codeSet = nl_langinfo(CODESET);
