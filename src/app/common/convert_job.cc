@@ -34,11 +34,20 @@ std::string ErrorText(int number) {
   return text + " (" + std::to_string(number) + ")";
 }
 
+ConversionJob ConversionJobOf(const JobRequest& request, const PageRange& range) {
+  ConversionJob job;
+  job.settings = JobSettingsOf(request, range);
+  job.indent = request.indent;
+  job.svgDirectory = request.svgDirectory;
+  return job;
+}
+
 int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& output,
                      ConversionReport& report) {
   const JobSettings& settings = job.settings;
-  // "end" ends the lines at every indent, any other answer starts them there.
-  FixedAnswers answers(job.indentAnswer == "end" ? IndentSide::LineEnd : IndentSide::LineStart,
+  // Every indent is answered as the request says.
+  FixedAnswers answers(job.indent == IndentAnswer::LineEnd ? IndentSide::LineEnd
+                                                           : IndentSide::LineStart,
                        job.cancelled);
   ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
   PrintPlatform platform{files, output, answers, trap, nullptr, {}, {}};

@@ -1,6 +1,5 @@
 #include "platform/system/host_disks.hh"
 
-#include <iconv.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -8,6 +7,7 @@
 
 #include "platform/base/dos_names.hh"
 #include "platform/base/error_numbers.hh"
+#include "platform/base/text_converter.hh"
 #include "platform/system/host_directory.hh"
 #include "platform/system/machine_mounts.hh"
 
@@ -18,17 +18,7 @@ constexpr int kDriveC = 3;
 
 // A DOS name as the host spells it; false when some byte is not Shift-JIS.
 bool ToHostName(std::string_view sjis, std::string& utf8) {
-  iconv_t cd = iconv_open("UTF-8", "CP932");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  utf8.assign(sjis.size() * 3 + 4, '\0');
-  char* in = const_cast<char*>(sjis.data());
-  std::size_t inLeft = sjis.size();
-  char* out = utf8.data();
-  std::size_t outLeft = utf8.size();
-  bool ok = iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-  iconv_close(cd);
-  utf8.resize(utf8.size() - outLeft);
-  return ok;
+  return TextConverter("UTF-8", "CP932").Convert(sjis, utf8);
 }
 
 std::size_t DirectoryTextLength(const std::vector<std::string>& names) {
