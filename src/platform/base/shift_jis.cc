@@ -45,6 +45,12 @@ std::string Convert(std::string_view input, const char* toCode, const char* from
     --outLeft;
     ++in;
     --inLeft;
+    // One "?" for a whole UTF-8 character, not one for each of its bytes.
+    if (std::string_view(fromCode) == "UTF-8")
+      while (inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80) {
+        ++in;
+        --inLeft;
+      }
   }
   iconv_close(cd);
   output.resize(output.size() - outLeft);
@@ -54,6 +60,10 @@ std::string Convert(std::string_view input, const char* toCode, const char* from
 }  // namespace
 
 std::string ToShiftJis(std::string_view utf8) { return Convert(utf8, "CP932", "UTF-8", false); }
+
+std::string ToShiftJisLenient(std::string_view utf8) {
+  return Convert(utf8, "CP932", "UTF-8", true);
+}
 
 std::string ShiftJisToUtf8(std::string_view sjis) { return Convert(sjis, "UTF-8", "CP932", true); }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/base/dos_names.hh"
+#include "platform/base/shift_jis.hh"
 #include "platform/system/error_numbers.hh"
 #include "platform/system/host_directory.hh"
 #include "platform/system/machine_mounts.hh"
@@ -174,12 +175,13 @@ int HostDisks::ListDirectory(const std::string& dosDirectory, std::vector<DiskEn
 
   std::size_t textLength = DirectoryTextLength(resolved.dosNames);
   if (!resolved.dosNames.empty()) {
-    entries.push_back(DiskEntry{".", true});
-    entries.push_back(DiskEntry{"..", true});
+    entries.push_back(DiskEntry{".", true, {}});
+    entries.push_back(DiskEntry{"..", true, {}});
   }
   for (HostEntry& entry : hostEntries) {
     if (entry.directory && textLength + entry.shortName.size() + 1 > kMaxDirectoryText) continue;
-    entries.push_back(DiskEntry{std::move(entry.shortName), entry.directory});
+    entries.push_back(DiskEntry{std::move(entry.shortName), entry.directory,
+                                ToShiftJisLenient(entry.hostName)});
   }
   return 0;
 }
