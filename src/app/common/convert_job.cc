@@ -36,13 +36,21 @@ std::string ErrorText(int number) {
   return text + " (" + std::to_string(number) + ")";
 }
 
+ConversionJob ConversionJobOf(const JobRequest& request, const PageRange& range) {
+  ConversionJob job;
+  job.settings = JobSettingsOf(request, range);
+  job.indent = request.indent;
+  job.svgDirectory = request.svgDirectory;
+  return job;
+}
+
 int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& output,
                      ConversionReport& report) {
   const JobSettings& settings = job.settings;
   ScreenModel screen(DisplayProfile::Vga480);
   ScriptedKeys answers;
   // Right then Enter picks the second word of the indent question, Enter alone the first.
-  if (job.indentAnswer == "end")
+  if (job.indent == IndentAnswer::LineEnd)
     answers.repeatWhenEmpty = {keys::kRight, keys::kEnter};
   else
     answers.repeatWhenEmpty = {keys::kEnter};

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "app/common/convert_job.hh"
-#include "app/common/convert_run.hh"
 #include "app/cups/cups_format.hh"
 #include "app/cups/cups_options.hh"
 #include "app/common/error_messages.hh"
 #include "app/common/error_messages_english.hh"
 #include "app/common/text_output.hh"
+#include "app/common/watched_sink.hh"
 #include "platform/system/standard_streams.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/system/error_numbers.hh"
@@ -48,24 +48,9 @@ void TellError(int number, const std::string& english) {
 class StandardOutput : public Devices {
  public:
   Opened<ByteSink> OpenDevice(const std::string&) override {
-    return {std::make_unique<Watched>(failed), 0};
+    return {std::make_unique<WatchedSink>(StandardOutputSink(), failed), 0};
   }
   bool failed = false;
-
- private:
-  class Watched : public ByteSink {
-   public:
-    explicit Watched(bool& failed) : failed_(failed) {}
-    WriteOutcome Write(std::string_view bytes) override {
-      WriteOutcome outcome = out_->Write(bytes);
-      if (outcome.error != 0) failed_ = true;
-      return outcome;
-    }
-
-   private:
-    std::unique_ptr<ByteSink> out_ = StandardOutputSink();
-    bool& failed_;
-  };
 };
 
 class FilterReport : public ConversionReport {
@@ -121,9 +106,10 @@ int RunFilter(int argc, char** argv) {
     TellError(5, resolved.error);
     return 1;
   }
-  const CupsJobOptions& options = resolved.job;
+  JobRequest& request = resolved.request;
   // The readers need to read at any offset: standard input is copied to a private file first.
-  const std::string document = argc == 7 ? argv[6] : "-";
+  request.document = argc == 7 ? argv[6] : "-";
+  const std::string& document = request.document;
   PosixFileSystem files(OtherDocuments::Spool);
   StandardOutput output;
   FilterReport report(output);
@@ -148,20 +134,11 @@ int RunFilter(int argc, char** argv) {
     return 1;
   }
 
-  for (const PageRange& range : options.ranges) {
+  request.format = format;
+  for (const PageRange& range : request.ranges) {
     if (*cancelled != 0) break;
     // Each range is the converter's job with that range.
-    ConvertOptions run;
-    run.document = document;
-    run.format = format;
-    run.deviceText = options.deviceText;
-    run.startPage = range.start;
-    run.endPage = range.end;
-    run.copies = options.copies;
-    run.leftMargin = options.leftMargin;
-    run.pen = options.pen;
-    run.indentAnswer = options.indentAnswer;
-    ConversionJob job = ConversionJobOf(run);
+    ConversionJob job = ConversionJobOf(request, range);
     job.cancelled = cancelled;
     if (RunConversionJob(job, files, output, report) != 0) return 1;
   }
@@ -172,4 +149,7 @@ int RunFilter(int argc, char** argv) {
 }  // namespace
 }  // namespace tenji
 
-int main(int argc, char** argv) { return tenji::RunFilter(argc, argv); }
+int main(int argc, char** argv) {
+  tenji::KeepStandardStreamsOccupied();
+  return tenji::RunFilter(argc, argv);
+}

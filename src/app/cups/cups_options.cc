@@ -39,38 +39,11 @@ std::string ReadValue(std::string_view text, std::size_t& i) {
   return value;
 }
 
-// Page ranges as "1-3,5,7-": n, n-m, n- (to the end) and -m (from the first page).
-bool ParseRanges(std::string_view text, std::vector<PageRange>& ranges) {
-  std::vector<PageRange> parsed;
-  for (;;) {
-    std::size_t comma = text.find(',');
-    std::string_view part = text.substr(0, comma);
-    PageRange range;
-    std::size_t dash = part.find('-');
-    if (dash == std::string_view::npos) {
-      if (!ParseNumber(part, 1, 32767, range.start)) return false;
-      range.end = range.start;
-    } else {
-      std::string_view first = part.substr(0, dash);
-      std::string_view last = part.substr(dash + 1);
-      if (first.empty() && last.empty()) return false;
-      if (!first.empty() && !ParseNumber(first, 1, 32767, range.start)) return false;
-      if (!last.empty() && !ParseNumber(last, 1, 32767, range.end)) return false;
-      if (range.end != 0 && range.end < range.start) return false;
-    }
-    parsed.push_back(range);
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
-  }
-  ranges = parsed;
-  return true;
-}
-
-std::string LayoutFromDeviceUri(std::string_view uri) {
-  // The printer expects CR alone on serial lines; parallel and USB printers take CR LF and
-  // the 80-column lines of the parallel port, and so does anything else.
-  if (Lower(uri.substr(0, 7)) == "serial:") return "COM1:9600,N,8,1";
-  return "LPT1:";
+// Parallel and USB printers take CR LF and the 80-column lines of the parallel port, and so
+// does anything else; a serial line takes CR alone.
+LineLayoutChoice LayoutFromDeviceUri(std::string_view uri) {
+  if (Lower(uri.substr(0, 7)) == "serial:") return LineLayoutChoice::Serial;
+  return LineLayoutChoice::Parallel;
 }
 
 }  // namespace
@@ -120,8 +93,10 @@ std::vector<CupsOption> ParsePpdDefaults(std::string_view ppd) {
 ResolvedCupsJob ResolveCupsJob(std::string_view copies, std::string_view options,
                                std::string_view ppd, std::string_view deviceUri) {
   ResolvedCupsJob resolved;
-  CupsJobOptions& job = resolved.job;
-  if (!ParseNumber(copies, 1, 32767, job.copies)) {
+  JobRequest& job = resolved.request;
+  if (std::optional<int> count = ParseCopies(copies)) {
+    job.copies = *count;
+  } else {
     resolved.error = "copies \"" + std::string(copies) + "\": a count from 1 to 32767";
     return resolved;
   }
@@ -129,39 +104,29 @@ ResolvedCupsJob ResolveCupsJob(std::string_view copies, std::string_view options
   std::vector<CupsOption> all = ParsePpdDefaults(ppd);
   for (CupsOption& option : ParseCupsOptions(options)) all.push_back(std::move(option));
 
-  std::string layout = "auto";
+  LineLayoutChoice layout = LineLayoutChoice::Auto;
   for (const CupsOption& option : all) {
     const std::string name = Lower(option.name);
-    const std::string value = Lower(option.value);
-    auto refuse = [&](const char* wanted) {
-      resolved.error = "option " + option.name + "=" + option.value + ": " + wanted;
+    auto take = [&](auto parsed, auto& field, const char* wanted) {
+      if (parsed) field = *parsed;
+      else resolved.error = "option " + option.name + "=" + option.value + ": " + wanted;
+      return resolved.error.empty();
     };
-    if (name == "page-ranges") {
-      if (!ParseRanges(option.value, job.ranges))
-        return refuse("page ranges such as 1-3,5,7- (pages 1 to 32767)"), resolved;
-    } else if (name == "tenjimargin") {
-      if (!ParseNumber(option.value, 0, 10, job.leftMargin))
-        return refuse("a margin count from 0 to 10"), resolved;
-    } else if (name == "tenjipen") {
-      if (value == "standard") job.pen = Pen::Standard;
-      else if (value == "large") job.pen = Pen::Large;
-      else if (value == "small") job.pen = Pen::Small;
-      else return refuse("Standard, Large or Small"), resolved;
-    } else if (name == "tenjiindent") {
-      if (value == "off") job.indentAnswer.clear();
-      else if (value == "linestart") job.indentAnswer = "start";
-      else if (value == "lineend") job.indentAnswer = "end";
-      else return refuse("Off, LineStart or LineEnd"), resolved;
-    } else if (name == "tenjilinelayout") {
-      if (value != "auto" && value != "parallel" && value != "serial" && value != "file")
-        return refuse("Auto, Parallel, Serial or File"), resolved;
-      layout = value;
-    }
+    bool taken = true;
+    if (name == "page-ranges")
+      taken = take(ParsePageRanges(option.value), job.ranges, "page ranges such as 1-3,5,7- (pages 1 to 32767)");
+    else if (name == "tenjimargin")
+      taken = take(ParseLeftMargin(option.value), job.leftMargin, "a margin count from 0 to 10");
+    else if (name == "tenjipen")
+      taken = take(ParsePen(option.value), job.pen, "Standard, Large or Small");
+    else if (name == "tenjiindent")
+      taken = take(ParseIndentAnswer(option.value), job.indent, "Off, LineStart or LineEnd");
+    else if (name == "tenjilinelayout")
+      taken = take(ParseLineLayout(option.value), layout, "Auto, Parallel, Serial or File");
+    if (!taken) return resolved;
   }
-  if (layout == "parallel") job.deviceText = "LPT1:";
-  else if (layout == "serial") job.deviceText = "COM1:9600,N,8,1";
-  else if (layout == "file") job.deviceText = "OUTPUT";
-  else job.deviceText = LayoutFromDeviceUri(deviceUri);
+  if (layout == LineLayoutChoice::Auto) layout = LayoutFromDeviceUri(deviceUri);
+  job.deviceText = DeviceTextOfLayout(layout);
   return resolved;
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "job/job_settings.hh"
+#include "app/common/job_request.hh"
 
 namespace tenji {
 
@@ -21,25 +21,8 @@ std::vector<CupsOption> ParseCupsOptions(std::string_view text);
 // The *DefaultName: value lines of a printer description.
 std::vector<CupsOption> ParsePpdDefaults(std::string_view ppd);
 
-struct PageRange {
-  int start = 1;
-  int end = 0;  // 0: up to the last page
-};
-
-// One print job as the scheduler asked for it: every range is one run of the job.
-struct CupsJobOptions {
-  int copies = 1;
-  std::vector<PageRange> ranges{PageRange{}};
-  int leftMargin = 0;
-  Pen pen = Pen::Standard;
-  std::string indentAnswer;  // "", "start" or "end"
-  // A device text of the line layout: "LPT1:" parallel, "COM1:9600,N,8,1" serial, "OUTPUT" a
-  // file (CR LF, unbroken).
-  std::string deviceText = "LPT1:";
-};
-
 struct ResolvedCupsJob {
-  CupsJobOptions job;
+  JobRequest request;
   std::string error;  // non-empty: the option refused, said in English
 };
 

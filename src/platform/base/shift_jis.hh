@@ -9,9 +9,6 @@ namespace tenji {
 // The program's texts are written in the source as UTF-8 and used as Shift-JIS (code page 932,
 // as DOS/V writes it: 0x5C is the backslash). Conversion failures are program faults.
 std::string ToShiftJis(std::string_view utf8);
-// For showing outside text (a host's file name) on the console: a character that Shift-JIS
-// lacks becomes "?".
-std::string ToShiftJisLenient(std::string_view utf8);
 // For showing Shift-JIS bytes outside the console (standard error, file names). Bytes that do
 // not convert become "?".
 std::string ShiftJisToUtf8(std::string_view sjis);

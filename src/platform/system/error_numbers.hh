@@ -8,6 +8,7 @@ inline constexpr int kErrorOverflow = 6;
 inline constexpr int kErrorDivisionByZero = 11;
 inline constexpr int kErrorDeviceTimeout = 24;
 inline constexpr int kErrorDeviceFault = 25;
+inline constexpr int kErrorBadFileNameOrNumber = 52;
 inline constexpr int kErrorFileNotFound = 53;
 inline constexpr int kErrorBadFileMode = 54;
 inline constexpr int kErrorIoDevice = 57;

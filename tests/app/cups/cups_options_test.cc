@@ -36,11 +36,11 @@ TEST(ResolveCupsJob, OptionsOverridePrinterDefaults) {
       "*DefaultTenjiMargin: 4\n*DefaultTenjiPen: Large\n*DefaultTenjiLineLayout: File\n",
       "usb://Ricoh/TZ100");
   ASSERT_EQ(resolved.error, "");
-  const CupsJobOptions& job = resolved.job;
+  const JobRequest& job = resolved.request;
   EXPECT_EQ(job.copies, 3);
   EXPECT_EQ(job.leftMargin, 10);
   EXPECT_EQ(PenCommand(job.pen), "SP2;");
-  EXPECT_EQ(job.indentAnswer, "end");
+  EXPECT_EQ(job.indent, IndentAnswer::LineEnd);
   EXPECT_EQ(job.deviceText, "OUTPUT");
   ASSERT_EQ(job.ranges.size(), 1u);
   EXPECT_EQ(job.ranges[0].start, 1);
@@ -51,10 +51,10 @@ TEST(ResolveCupsJob, PageRangesInTheOrderGiven) {
   ResolvedCupsJob resolved = ResolveCupsJob("1", "page-ranges=5-7,2,-3,9-", "", "");
   ASSERT_EQ(resolved.error, "");
   const std::vector<std::pair<int, int>> want = {{5, 7}, {2, 2}, {1, 3}, {9, 0}};
-  ASSERT_EQ(resolved.job.ranges.size(), want.size());
+  ASSERT_EQ(resolved.request.ranges.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {
-    EXPECT_EQ(resolved.job.ranges[i].start, want[i].first) << i;
-    EXPECT_EQ(resolved.job.ranges[i].end, want[i].second) << i;
+    EXPECT_EQ(resolved.request.ranges[i].start, want[i].first) << i;
+    EXPECT_EQ(resolved.request.ranges[i].end, want[i].second) << i;
   }
 }
 
@@ -77,7 +77,7 @@ TEST(ResolveCupsJob, LayoutFollowsTheDeviceUriUnlessChosen) {
   for (const auto& c : cases) {
     ResolvedCupsJob resolved = ResolveCupsJob("1", c.options, "", c.uri);
     EXPECT_EQ(resolved.error, "") << c.options << " " << c.uri;
-    EXPECT_EQ(resolved.job.deviceText, c.deviceText) << c.options << " " << c.uri;
+    EXPECT_EQ(resolved.request.deviceText, c.deviceText) << c.options << " " << c.uri;
   }
 }
 
