@@ -11,6 +11,7 @@ inline constexpr int kErrorDeviceFault = 25;
 inline constexpr int kErrorBadFileNameOrNumber = 52;
 inline constexpr int kErrorFileNotFound = 53;
 inline constexpr int kErrorBadFileMode = 54;
+inline constexpr int kErrorAlreadyOpen = 55;
 inline constexpr int kErrorIoDevice = 57;
 inline constexpr int kErrorDiskFull = 61;
 inline constexpr int kErrorBadFileName = 64;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/system/document_spool.hh"
+#include "platform/system/documents_in_use.hh"
 #include "platform/system/error_numbers.hh"
 #include "platform/system/write_all.hh"
 
@@ -16,7 +17,7 @@ namespace {
 
 class PosixReadableFile : public ReadableFile {
  public:
-  explicit PosixReadableFile(OwnedFd fd) : fd_(std::move(fd)) {}
+  explicit PosixReadableFile(OwnedFd fd) : fd_(std::move(fd)), inUse_(fd_.Get()) {}
 
   ReadOutcome ReadAt(std::uint64_t offset, char* into, std::size_t size) override {
     for (;;) {
@@ -35,6 +36,7 @@ class PosixReadableFile : public ReadableFile {
 
  private:
   OwnedFd fd_;
+  DocumentInUse inUse_;
 };
 
 // A descriptor of its own for the same open file.
@@ -89,12 +91,19 @@ WriteOutcome FdSink::Write(std::string_view bytes) {
 }
 
 Opened<ByteSink> OpenOutputFile(const std::string& path) {
-  OwnedFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  // Opened without O_TRUNC: a file is emptied only once it is known not to be a document that
+  // is being read.
+  OwnedFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
   if (!fd.Valid()) {
     // With O_CREAT the file itself may be missing; only a folder on the way can be.
     int error = errno == ENOENT ? kErrorPathNotFound : ErrorNumberForErrno(errno, Access::Writing);
     return {nullptr, error};
   }
+  struct stat info {};
+  if (IsDocumentInUse(fd.Get())) return {nullptr, kErrorAlreadyOpen};
+  if (::fstat(fd.Get(), &info) != 0) return {nullptr, ErrorNumberForErrno(errno, Access::Writing)};
+  if (S_ISREG(info.st_mode) && info.st_size != 0 && ::ftruncate(fd.Get(), 0) != 0)
+    return {nullptr, ErrorNumberForErrno(errno, Access::Writing)};
   return {std::make_unique<FdSink>(std::move(fd)), 0};
 }
 

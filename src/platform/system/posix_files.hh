@@ -47,7 +47,9 @@ class FdSink : public ByteSink {
 };
 
 // Creates or truncates a file for the plotter stream. A folder missing on the way is "path not
-// found" (76), not "file not found", which would read as a missing document.
+// found" (76), not "file not found", which would read as a missing document. A file that this
+// program holds open as a document, under whatever name, is "already open" (55) and is left
+// as it is.
 Opened<ByteSink> OpenOutputFile(const std::string& path);
 
 // True when both paths name one existing file (also through links), so that writing one would
