@@ -21,6 +21,23 @@ bool ToHostName(std::string_view sjis, std::string& utf8) {
   return TextConverter("UTF-8", "CP932").Convert(sjis, utf8);
 }
 
+// A host name for showing on the console: a character that Shift-JIS lacks (or a byte that
+// is no UTF-8) becomes one "?".
+std::string ShownName(TextConverter& toShiftJis, std::string_view utf8) {
+  std::string sjis;
+  if (toShiftJis.Convert(utf8, sjis)) return sjis;
+  sjis.clear();
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t length = 1;
+    while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
+      ++length;
+    std::string character;
+    sjis += toShiftJis.Convert(utf8.substr(i, length), character) ? character : "?";
+    i += length;
+  }
+  return sjis;
+}
+
 std::size_t DirectoryTextLength(const std::vector<std::string>& names) {
   std::size_t length = 1;
   for (const std::string& name : names) length += name.size() + 1;
@@ -164,12 +181,14 @@ int HostDisks::ListDirectory(const std::string& dosDirectory, std::vector<DiskEn
 
   std::size_t textLength = DirectoryTextLength(resolved.dosNames);
   if (!resolved.dosNames.empty()) {
-    entries.push_back(DiskEntry{".", true});
-    entries.push_back(DiskEntry{"..", true});
+    entries.push_back(DiskEntry{".", true, {}});
+    entries.push_back(DiskEntry{"..", true, {}});
   }
+  TextConverter toShiftJis("CP932", "UTF-8");
   for (HostEntry& entry : hostEntries) {
     if (entry.directory && textLength + entry.shortName.size() + 1 > kMaxDirectoryText) continue;
-    entries.push_back(DiskEntry{std::move(entry.shortName), entry.directory});
+    entries.push_back(DiskEntry{std::move(entry.shortName), entry.directory,
+                                ShownName(toShiftJis, entry.hostName)});
   }
   return 0;
 }
