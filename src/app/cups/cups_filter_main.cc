@@ -17,7 +17,7 @@
 #include "app/common/watched_sink.hh"
 #include "platform/system/standard_streams.hh"
 #include "platform/base/shift_jis.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/termination_signal.hh"
 

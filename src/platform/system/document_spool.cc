@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 #include "platform/system/write_all.hh"
 
 namespace tenji {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 #include "platform/system/paced_sink.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/serial_port.hh"

@@ -9,7 +9,7 @@
 
 #include "platform/system/document_spool.hh"
 #include "platform/system/documents_in_use.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 #include "platform/system/write_all.hh"
 
 namespace tenji {
