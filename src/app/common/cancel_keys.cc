@@ -15,6 +15,7 @@ std::string CancellableKeys::WaitKey(const ScreenModel& screen) {
   // the cancel is pending still gets its scripted answer.
   if (confirming_) {
     confirming_ = false;
+    answered_ = true;
     return "Y";
   }
   return script_.WaitKey(screen);

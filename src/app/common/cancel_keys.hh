@@ -17,11 +17,14 @@ class CancellableKeys : public KeyInput {
 
   std::string PollKey(const ScreenModel& screen) override;
   std::string WaitKey(const ScreenModel& screen) override;
+  // Whether the cancel has been answered: the job then ended at an abort poll.
+  bool Cancelled() const { return answered_; }
 
  private:
   KeyInput& script_;
   const volatile std::sig_atomic_t* cancelled_;
   bool confirming_ = false;
+  bool answered_ = false;
 };
 
 }  // namespace tenji
