@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
 
 namespace tenji {
 namespace {

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <string>
 
+#include "app/dialogue/operator_questions.hh"
+#include "app/dialogue/screen_preview.hh"
 #include "job/print_job.hh"
 #include "platform/system/host_devices.hh"
 #include "support/memory_platform.hh"
@@ -83,7 +85,9 @@ struct SlowLineFixture : ::testing::Test {
     files.files[settings.DocumentPath()] = document;
     ScreenModel screen(DisplayProfile::Vga480);
     Console console{screen, keys, DisplayProfile::Vga480};
-    PrintPlatform platform{files, devices, console, trap, {}, {}};
+    OperatorQuestions questions(console, trap);
+    ScreenPreview preview(console);
+    PrintPlatform platform{files, devices, questions, trap, &preview, {}, {}};
     JobChannels channels;
     RunPrintJob(settings, platform, channels);
     CloseChannels(channels);

@@ -4,6 +4,7 @@
 
 #include "app/common/convert_job.hh"
 #include "app/common/text_output.hh"
+#include "app/common/watched_sink.hh"
 #include "platform/system/host_devices.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/system/posix_files.hh"
@@ -11,21 +12,6 @@
 
 namespace tenji {
 namespace {
-
-// Remembers whether a failure was the output's own, so that its message names the output.
-class WatchedSink : public ByteSink {
- public:
-  WatchedSink(std::unique_ptr<ByteSink> sink, bool& failed) : sink_(std::move(sink)), failed_(failed) {}
-  WriteOutcome Write(std::string_view bytes) override {
-    WriteOutcome outcome = sink_->Write(bytes);
-    if (outcome.error != 0) failed_ = true;
-    return outcome;
-  }
-
- private:
-  std::unique_ptr<ByteSink> sink_;
-  bool& failed_;
-};
 
 // Without --send, whatever the device text, the stream goes to the output file or to standard output; the
 // device text only decides the line layout.

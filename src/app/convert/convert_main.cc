@@ -15,20 +15,11 @@
 
 namespace {
 
-// The help and the version go to standard output like the stream: a failed write is a failure.
-int WriteToStandardOutput(std::string_view text) {
-  tenji::WriteOutcome outcome = tenji::StandardOutputSink()->Write(text);
-  if (outcome.error == 0) return 0;
-  tenji::WriteToStandardError("tenjiplot-convert: cannot write the output standard output: " +
-                              tenji::ErrorText(outcome.error) + "\n");
-  return 1;
-}
-
 int Convert(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   tenji::ParsedOptions parsed = tenji::ParseConvertOptions(arguments);
-  if (parsed.options.help) return WriteToStandardOutput(tenji::kConvertUsage);
-  if (parsed.options.version) return WriteToStandardOutput("tenjiplot-convert Ver.0.5\n");
+  if (parsed.options.help) return tenji::WriteProgramText("tenjiplot-convert", tenji::kConvertUsage);
+  if (parsed.options.version) return tenji::WriteProgramText("tenjiplot-convert", "tenjiplot-convert Ver.0.5\n");
   if (!parsed.error.empty()) {
     tenji::WriteToStandardError("tenjiplot-convert: " + parsed.error + "\n" +
                                 "Try 'tenjiplot-convert --help'.\n");
@@ -54,6 +45,7 @@ int Convert(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tenji::KeepStandardStreamsOccupied();
   std::setlocale(LC_ALL, "");
   try {
     return Convert(argc, argv);

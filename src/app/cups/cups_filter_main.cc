@@ -13,9 +13,10 @@
 #include "app/common/error_messages.hh"
 #include "app/common/error_messages_english.hh"
 #include "app/common/text_output.hh"
+#include "app/common/watched_sink.hh"
 #include "platform/system/standard_streams.hh"
 #include "platform/base/shift_jis.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/termination_signal.hh"
 
@@ -46,24 +47,9 @@ void TellError(int number, const std::string& english) {
 class StandardOutput : public Devices {
  public:
   Opened<ByteSink> OpenDevice(const std::string&) override {
-    return {std::make_unique<Watched>(failed), 0};
+    return {std::make_unique<WatchedSink>(StandardOutputSink(), failed), 0};
   }
   bool failed = false;
-
- private:
-  class Watched : public ByteSink {
-   public:
-    explicit Watched(bool& failed) : failed_(failed) {}
-    WriteOutcome Write(std::string_view bytes) override {
-      WriteOutcome outcome = out_->Write(bytes);
-      if (outcome.error != 0) failed_ = true;
-      return outcome;
-    }
-
-   private:
-    std::unique_ptr<ByteSink> out_ = StandardOutputSink();
-    bool& failed_;
-  };
 };
 
 class FilterReport : public ConversionReport {
@@ -156,4 +142,7 @@ int RunFilter(int argc, char** argv) {
 }  // namespace
 }  // namespace tenji
 
-int main(int argc, char** argv) { return tenji::RunFilter(argc, argv); }
+int main(int argc, char** argv) {
+  tenji::KeepStandardStreamsOccupied();
+  return tenji::RunFilter(argc, argv);
+}

@@ -4,7 +4,7 @@
 #include <cups/ppd.h>
 
 #include "app/common/error_messages_english.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
 #include "platform/system/regular_file.hh"
 
 // The PPD interface of libcups is deprecated in favour of IPP Everywhere, but the printing
@@ -53,12 +53,13 @@ PrinterDescriptionRead ReadPrinterDescription(const char* path) {
     read.error = "cannot read " + named + ": " + EnglishErrorMessage(opened.error);
     return read;
   }
-  // The library's file takes the descriptor over and closes it.
-  cups_file_t* file = cupsFileOpenFd(opened.fd, "r");
+  cups_file_t* file = cupsFileOpenFd(opened.fd.Get(), "r");
   if (file == nullptr) {
     read.error = "cannot read " + named;
     return read;
   }
+  // The library's file has taken the descriptor over, and closes it.
+  opened.fd.Release();
   ppd_file_t* ppd = ppdOpen2(file);
   cupsFileClose(file);
   if (ppd == nullptr) {

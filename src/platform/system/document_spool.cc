@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
+#include "platform/system/write_all.hh"
 
 namespace tenji {
 namespace {
@@ -33,17 +36,6 @@ std::uint64_t RoomFor(int fd) {
   return std::min(free > kReserve ? free - kReserve : 0, kLargestDocument);
 }
 
-int WriteAll(int fd, const char* bytes, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n < 0 ? ErrorNumberForErrno(errno, Access::Writing) : kErrorDiskFull;
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return 0;
-}
-
 int Copy(int from, int to) {
   const std::uint64_t room = RoomFor(to);
   std::uint64_t copied = 0;
@@ -55,8 +47,10 @@ int Copy(int from, int to) {
     if (n == 0) return 0;
     copied += static_cast<std::uint64_t>(n);
     if (copied > room) return kErrorDiskFull;
-    if (int error = WriteAll(to, buffer.data(), static_cast<std::size_t>(n)); error != 0)
-      return error;
+    WriteAllOutcome written = WriteAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+    if (!written.complete)
+      return written.failure != 0 ? ErrorNumberForErrno(written.failure, Access::Writing)
+                                  : kErrorDiskFull;
   }
 }
 
@@ -64,14 +58,11 @@ int Copy(int from, int to) {
 
 SpoolOutcome SpoolToPrivateFile(int from) {
   std::string pattern = TemporaryFolder() + "/tenjiplot-XXXXXX";
-  int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) return {-1, ErrorNumberForErrno(errno, Access::Writing)};
+  OwnedFd fd(::mkostemp(pattern.data(), O_CLOEXEC));
+  if (!fd.Valid()) return {OwnedFd(), ErrorNumberForErrno(errno, Access::Writing)};
   ::unlink(pattern.c_str());
-  if (int error = Copy(from, fd); error != 0) {
-    ::close(fd);
-    return {-1, error};
-  }
-  return {fd, 0};
+  if (int error = Copy(from, fd.Get()); error != 0) return {OwnedFd(), error};
+  return {std::move(fd), 0};
 }
 
 }  // namespace tenji

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/system/owned_fd.hh"
+
 namespace tenji {
 
 struct SpoolOutcome {
-  int fd = -1;  // a private, already unlinked temporary file holding everything read
+  OwnedFd fd;  // a private, already unlinked temporary file holding everything read
   int error = 0;
 };
 

@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 #include "platform/system/paced_sink.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/serial_port.hh"
@@ -20,6 +21,13 @@ constexpr std::size_t kParallelBytesPerSecond = 2048;
 bool Exists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
+}
+
+// A printer port, or a node written as it stands, taken at its own pace.
+Opened<ByteSink> OpenPacedPort(const std::string& path) {
+  OwnedFd fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.Valid()) return {nullptr, ErrorNumberForErrno(errno, Access::Device)};
+  return {std::make_unique<PacedSink>(std::move(fd), kParallelBytesPerSecond), 0};
 }
 
 }  // namespace
@@ -46,9 +54,7 @@ std::string HostDevices::SerialPortPath(int port) const {
 }
 
 Opened<ByteSink> HostDevices::OpenParallelPort(int port) const {
-  int fd = ::open(ParallelPortPath(port).c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {nullptr, ErrorNumberForErrno(errno, Access::Device)};
-  return {std::make_unique<PacedSink>(fd, kParallelBytesPerSecond), 0};
+  return OpenPacedPort(ParallelPortPath(port));
 }
 
 Opened<ByteSink> HostDevices::OpenFile(const std::string& name) const {
@@ -58,11 +64,8 @@ Opened<ByteSink> HostDevices::OpenFile(const std::string& name) const {
   // opened as a file it could wait for ever for a carrier or a reader, so it is opened as a
   // port is, as it stands.
   struct stat info {};
-  if (::stat(hostPath.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
-    int fd = ::open(hostPath.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {nullptr, ErrorNumberForErrno(errno, Access::Device)};
-    return {std::make_unique<PacedSink>(fd, kParallelBytesPerSecond), 0};
-  }
+  if (::stat(hostPath.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)))
+    return OpenPacedPort(hostPath);
   return OpenOutputFile(hostPath);
 }
 

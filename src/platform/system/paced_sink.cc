@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <thread>
+#include <utility>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 
 namespace tenji {
 namespace {
@@ -30,15 +31,12 @@ int PollMilliseconds(Clock::duration wait) {
 
 }  // namespace
 
-PacedSink::PacedSink(int fd, std::size_t bytesPerSecond, std::chrono::milliseconds slice,
+PacedSink::PacedSink(OwnedFd fd, std::size_t bytesPerSecond, std::chrono::milliseconds slice,
                      std::chrono::milliseconds timeout)
-    : fd_(fd), bytesPerSecond_(std::max<std::size_t>(bytesPerSecond, 1)), slice_(slice),
+    : owned_(std::move(fd)), fd_(owned_.Get()), bytesPerSecond_(std::max<std::size_t>(bytesPerSecond, 1)), slice_(slice),
       timeout_(timeout) {}
 
-PacedSink::~PacedSink() {
-  DrainBeforeClose();
-  ::close(fd_);
-}
+PacedSink::~PacedSink() { DrainBeforeClose(); }
 
 void PacedSink::DrainBeforeClose() {
   // The port failed and has taken nothing since: the operator has been told and gave up, so

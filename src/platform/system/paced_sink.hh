@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/base/io_interfaces.hh"
+#include "platform/system/owned_fd.hh"
 
 namespace tenji {
 
@@ -14,7 +15,7 @@ namespace tenji {
 // and has taken nothing since.
 class PacedSink : public ByteSink {
  public:
-  PacedSink(int fd, std::size_t bytesPerSecond,
+  PacedSink(OwnedFd fd, std::size_t bytesPerSecond,
             std::chrono::milliseconds slice = std::chrono::milliseconds(500),
             std::chrono::milliseconds timeout = std::chrono::seconds(10));
   ~PacedSink() override;
@@ -28,6 +29,7 @@ class PacedSink : public ByteSink {
   WriteOutcome WriteWithinSlice(std::string_view bytes);
   void DrainBeforeClose();
 
+  OwnedFd owned_;
   int fd_;
   std::size_t bytesPerSecond_;
   std::chrono::steady_clock::duration slice_;

@@ -2,30 +2,23 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 
 namespace tenji {
 
 OpenedRegularFile OpenRegularFileForReading(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return {-1, ErrorNumberForErrno(errno, Access::Reading)};
+  OwnedFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!fd.Valid()) return {OwnedFd(), ErrorNumberForErrno(errno, Access::Reading)};
   struct stat info {};
-  int error = 0;
-  if (::fstat(fd, &info) != 0)
-    error = ErrorNumberForErrno(errno, Access::Reading);
-  else if (!S_ISREG(info.st_mode))
-    error = kErrorBadFileMode;
-  if (error != 0) {
-    ::close(fd);
-    return {-1, error};
-  }
+  if (::fstat(fd.Get(), &info) != 0) return {OwnedFd(), ErrorNumberForErrno(errno, Access::Reading)};
+  if (!S_ISREG(info.st_mode)) return {OwnedFd(), kErrorBadFileMode};
   // Reads of a regular file do not block; the flag is taken off for whoever reads it next.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return {fd, 0};
+  ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
+  return {std::move(fd), 0};
 }
 
 }  // namespace tenji

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "platform/system/owned_fd.hh"
+
 namespace tenji {
 
 struct OpenedRegularFile {
-  int fd = -1;    // owned by the caller
+  OwnedFd fd;
   int error = 0;  // an error number of the message table; "bad file mode" (54) for a non-file
 };
 
