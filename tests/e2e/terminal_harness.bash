@@ -89,9 +89,8 @@ make_base_document() { base_document "$@"; }
 # build_locale INPUT CHARMAP NAME: compiles a locale into $WORK/locales (the machine may have
 # only C and C.UTF-8); use it with LOCPATH="$WORK/locales" LC_ALL=NAME.
 build_locale() {
-  mkdir -p "$WORK/locales"
-  localedef -i "$1" -f "$2" "$WORK/locales/$3" >/dev/null 2>&1 ||
-    [ -e "$WORK/locales/$3/LC_TIME" ] || fail "localedef could not build $3"
+  bash "$(dirname "${BASH_SOURCE[0]}")/../support/build_locale.sh" "$1" "$2" "$3" "$WORK/locales" ||
+    fail "no locale $3"
 }
 
 # The dialogue of tenjiplot. start_dialogue WIDTH HEIGHT DIR [ARGUMENTS]: tenjiplot started in

@@ -54,7 +54,8 @@ class StandardOutput : public Devices {
 
 class FilterReport : public ConversionReport {
  public:
-  explicit FilterReport(const StandardOutput& output) : output_(output) {}
+  FilterReport(const StandardOutput& output, const PosixFileSystem& files)
+      : output_(output), files_(files) {}
   void PageBegins(int copy, int page) override {
     Tell("INFO:", "copy " + std::to_string(copy) + ", page " + std::to_string(page));
   }
@@ -69,6 +70,9 @@ class FilterReport : public ConversionReport {
   void JobError(int number) override {
     if (output_.failed)
       TellError(number, "cannot write the plotter stream to standard output: " + EnglishErrorMessage(number));
+    else if (!files_.FailedSpoolFolder().empty())
+      TellError(number, "cannot copy the document to the temporary folder " +
+                            files_.FailedSpoolFolder() + ": " + EnglishErrorMessage(number));
     else
       TellError(number, EnglishErrorMessage(number));
   }
@@ -76,6 +80,7 @@ class FilterReport : public ConversionReport {
 
  private:
   const StandardOutput& output_;
+  const PosixFileSystem& files_;
 };
 
 int RunFilter(int argc, char** argv) {
@@ -105,7 +110,7 @@ int RunFilter(int argc, char** argv) {
   const std::string& document = request.document;
   PosixFileSystem files(OtherDocuments::Spool);
   StandardOutput output;
-  FilterReport report(output);
+  FilterReport report(output, files);
 
   std::optional<DocumentFormat> format;
   try {
