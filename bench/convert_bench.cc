@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/convert/convert_options.hh"
-#include "app/common/convert_run.hh"
+#include "app/convert/convert_run.hh"
 
 namespace {
 
@@ -45,7 +45,7 @@ long PeakMemoryKiB() {
 void BM_ConvertFullPages(benchmark::State& state) {
   const int pages = static_cast<int>(state.range(0));
   tenji::ConvertOptions options;
-  options.document = MakeDocument(pages);
+  options.request.document = MakeDocument(pages);
   options.output = (Scratch() / "out.plt").string();
   std::uintmax_t bytes = 0;
   for (auto _ : state) {
@@ -61,7 +61,7 @@ void BM_ConvertFullPages(benchmark::State& state) {
   state.counters["peak_KiB"] = static_cast<double>(PeakMemoryKiB());
   state.counters["out_MB"] = static_cast<double>(bytes) / 1e6;
   std::filesystem::remove(options.output);
-  std::filesystem::remove(options.document);
+  std::filesystem::remove(options.request.document);
 }
 BENCHMARK(BM_ConvertFullPages)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -77,6 +77,7 @@ std::int16_t DirectorySearch(DiskServices& disks, SearchKind kind, const std::st
   const DiskEntry& entry = record.found[record.next++];
   record.attribute = entry.directory ? kDirectoryAttribute : std::uint8_t{32};
   record.name = entry.name;
+  record.fullName = entry.fullName;
   return 0;
 }
 

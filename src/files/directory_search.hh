@@ -18,6 +18,7 @@ inline constexpr std::int16_t kSearchFailed = 256;
 struct SearchRecord {
   std::uint8_t attribute = 0;  // 16 for a directory, 32 (archive) for a file
   std::string name;            // 8.3, upper case, at most 12 characters
+  std::string fullName;        // as the host spells it; empty when the 8.3 name is all
   std::vector<DiskEntry> found;
   std::size_t next = 0;
 };

@@ -2,23 +2,20 @@
 
 #include <optional>
 
-#include "console/highlight.hh"
 #include "console/key_code.hh"
-#include "files/directory_search.hh"
+#include "files/chooser_drawing.hh"
+#include "files/chooser_state.hh"
 #include "platform/base/display_profile.hh"
 #include "platform/base/dos_names.hh"
-#include "platform/base/shift_jis.hh"
+#include "platform/screen/screen_layout.hh"
 #include "platform/screen/screen_model.hh"
 
 namespace tenji {
 namespace {
 
-constexpr int kGridTop = 6;
-constexpr int kSlotWidth = 16;
-constexpr int kSlotsPerRow = 5;
-constexpr int kPathRow = 5;
-constexpr int kPathColumn = 12;
-constexpr int kAfterDriveColumn = 14;
+// Blanks that clear the path behind "ファイル名=" (from the drive) and behind the drive.
+constexpr int kPathWidth = 69;
+constexpr int kDirectoryWidth = 67;
 
 struct GridLimits {
   int entries;
@@ -29,24 +26,48 @@ GridLimits LimitsFor(DisplayProfile profile) {
   return profile == DisplayProfile::Vga480 ? GridLimits{125, 30} : GridLimits{100, 25};
 }
 
-bool HasMarker(const std::string& entry) {
-  return !entry.empty() && entry.back() == kDirectoryMarker;
+void ShowListedPath(ScreenModel& screen, const std::string& drive, const std::string& directory) {
+  screen.MoveCursor(screen_rows::kFileName, screen_columns::kAfterFileLabel);
+  screen.WriteBlanks(kPathWidth);
+  screen.MoveCursor(screen_rows::kFileName, screen_columns::kAfterFileLabel);
+  screen.Write(drive + directory, true);
 }
 
-bool IsDocumentName(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string tail = name.substr(name.size() - 4);
-  return tail == ".BES" || tail == ".BSE";
+// Blanks the grid rows and the name row, and lets the whole screen scroll again.
+void ClearChooser(Console& console, int bottomRow) {
+  ScreenModel& screen = console.screen;
+  screen.SetTextRegion(screen_rows::kGridTop, bottomRow);
+  screen.ClearTextRegion();
+  screen.ResetTextRegion();
+  ClearNameRow(console);
 }
 
-bool ComesAfter(const std::string& a, const std::string& b) {
-  std::size_t common = a.size() < b.size() ? a.size() : b.size();
-  for (std::size_t i = 0; i < common; ++i) {
-    auto x = static_cast<unsigned char>(a[i]);
-    auto y = static_cast<unsigned char>(b[i]);
-    if (x != y) return x > y;
+// The operator moves over one listing until an entry is taken (true) or the chooser is left
+// (false). `selectionIndex` follows the highlight.
+bool ChooseInListing(Console& console, ChooserState& state, int bottomRow,
+                     std::int16_t& selectionIndex) {
+  ScreenModel& screen = console.screen;
+  for (;;) {
+    DrawEntry(console, state, state.selection, true);
+    DrawNameRow(console, state);
+    const int code = NextKey(console).code;
+    DrawEntry(console, state, state.selection, false);
+    screen.SetTextRegion(screen_rows::kGridTop, bottomRow);
+    const ChooserStep step = TakeKey(state, code);
+    selectionIndex = static_cast<std::int16_t>(state.selection);
+    switch (step) {
+      case ChooserStep::Take:
+        return true;
+      case ChooserStep::Leave:
+        return false;
+      case ChooserStep::Turned:
+        screen.ClearTextRegion();
+        DrawPage(console, state);
+        break;
+      case ChooserStep::Moved:
+        break;
+    }
   }
-  return a.size() > b.size();
 }
 
 // One pass of the chooser from its first listing. Empty when the trap asked for the whole
@@ -56,17 +77,12 @@ std::optional<std::string> ChooseOnce(Console& console, DiskServices& disks, con
                                       std::int16_t& selectionIndex) {
   ScreenModel& screen = console.screen;
   const GridLimits limits = LimitsFor(console.profile);
-  std::vector<std::string> names;
-  SearchRecord record;
   std::string lastLeftDirectory;
 
   for (;;) {
     if (directory.empty()) directory = "\\";
     if (!EndsWithBackslash(directory)) directory += '\\';
-    screen.MoveCursor(kPathRow, kPathColumn);
-    screen.WriteBlanks(69);
-    screen.MoveCursor(kPathRow, kPathColumn);
-    screen.Write(drive + directory, true);
+    ShowListedPath(screen, drive, directory);
 
     std::string current = drive + directory;
     if (current.size() != 3) current.pop_back();
@@ -75,79 +91,26 @@ std::optional<std::string> ChooseOnce(Console& console, DiskServices& disks, con
       return std::nullopt;
     }
 
-    const std::string pattern = drive + directory + "*.*";
-    names.clear();
-    int count = 0;
-    SearchKind kind = SearchKind::First;
-    while (count < limits.entries && DirectorySearch(disks, kind, pattern, record) == 0) {
-      kind = SearchKind::Next;
-      bool isDirectory = (record.attribute & kDirectoryAttribute) != 0;
-      if (!(isDirectory && record.name != ".") && !IsDocumentName(record.name)) continue;
-      ++count;
-      names.push_back(isDirectory ? record.name + kDirectoryMarker : record.name);
-    }
-
-    if (count == 0) {
+    ChooserState state{ListChooserEntries(disks, drive + directory + "*.*", limits.entries),
+                       limits.entries, 1};
+    if (state.entries.empty()) {
       directory.clear();
       return std::string();
     }
-    SortNames(names, count);
-    if (selectionIndex > count || selectionIndex < 0) selectionIndex = 0;
-    int firstFile = 0;
-    for (int i = 1; i <= count; ++i) {
-      const std::string& entry = names[static_cast<std::size_t>(i - 1)];
-      DrawEntry(console, i, entry, false);
-      if (selectionIndex == 0 && !lastLeftDirectory.empty() &&
-          entry == lastLeftDirectory + kDirectoryMarker)
-        selectionIndex = static_cast<std::int16_t>(i);
-      if (firstFile == 0 && !HasMarker(entry)) firstFile = i;
-    }
-    if (selectionIndex == 0)
-      selectionIndex = static_cast<std::int16_t>(firstFile != 0 ? firstFile : 1);
+    state.selection = InitialSelection(state.entries, selectionIndex, lastLeftDirectory);
+    selectionIndex = static_cast<std::int16_t>(state.selection);
+    DrawPage(console, state);
 
-    auto entryAt = [&names](int position) -> const std::string& {
-      return names[static_cast<std::size_t>(position - 1)];
-    };
-    for (;;) {
-      DrawEntry(console, selectionIndex, entryAt(selectionIndex), true);
-      int code = NextKey(console).code;
-      DrawEntry(console, selectionIndex, entryAt(selectionIndex), false);
-      // Inside a subdirectory the parent entry stands first, and Esc goes up to it.
-      if (code == keys::kEsc.code && names.front() == kParentEntry) {
-        selectionIndex = 1;
-        code = keys::kEnter.code;
-      }
-      screen.SetTextRegion(kGridTop, limits.bottomRow);
-      if (code == keys::kEnter.code) break;
-      switch (code) {
-        case keys::kEsc.code:
-          screen.ClearTextRegion();
-          screen.ResetTextRegion();
-          screen.MoveCursor(kPathRow, kAfterDriveColumn);
-          screen.WriteBlanks(67);
-          return std::string();
-        case keys::kRight.code:
-          if (selectionIndex < count) ++selectionIndex;
-          break;
-        case keys::kLeft.code:
-          if (selectionIndex > 1) --selectionIndex;
-          break;
-        case keys::kUp.code:
-          if (selectionIndex > kSlotsPerRow) selectionIndex -= kSlotsPerRow;
-          break;
-        case keys::kDown.code:
-          if (selectionIndex + kSlotsPerRow <= count) selectionIndex += kSlotsPerRow;
-          break;
-        default:
-          break;
-      }
+    const bool taken = ChooseInListing(console, state, limits.bottomRow, selectionIndex);
+    ClearChooser(console, limits.bottomRow);
+    if (!taken) {
+      screen.MoveCursor(screen_rows::kFileName, screen_columns::kAfterDrive);
+      screen.WriteBlanks(kDirectoryWidth);
+      return std::string();
     }
-
-    screen.ClearTextRegion();
-    screen.ResetTextRegion();
-    std::string entry = entryAt(selectionIndex);
-    if (!HasMarker(entry)) {
-      screen.MoveCursor(kPathRow, kAfterDriveColumn);
+    std::string entry = SelectedEntry(state).name;
+    if (!IsDirectoryEntry(entry)) {
+      screen.MoveCursor(screen_rows::kFileName, screen_columns::kAfterDrive);
       screen.Write(directory + entry, true);
       return entry;
     }
@@ -173,36 +136,6 @@ std::string FileChooser(Console& console, DiskServices& disks, const ErrorTrap& 
     std::optional<std::string> chosen =
         ChooseOnce(console, disks, trap, drive, directory, selectionIndex);
     if (chosen) return *chosen;
-  }
-}
-
-void DrawEntry(Console& console, int position, const std::string& entry, bool selected) {
-  static const std::string kParentText = ToShiftJis("<親ﾃﾞｨﾚｸﾄﾘｰ>");
-  SetHighlight(console, selected ? HighlightState::Selected : HighlightState::Dim);
-  int row = (position - 1) / kSlotsPerRow + kGridTop;
-  int column = ((position - 1) % kSlotsPerRow) * kSlotWidth + 1;
-  console.screen.MoveCursor(row, column);
-  if (entry == kParentEntry) {
-    console.screen.Write(kParentText);
-  } else if (HasMarker(entry)) {
-    console.screen.Write("<" + entry.substr(0, entry.size() - 1) + ">");
-  } else {
-    console.screen.Write(entry);
-  }
-  SetHighlight(console, HighlightState::Normal);
-}
-
-void SortNames(std::vector<std::string>& names, int count) {
-  // Positions are 1-based as in the gap walk; names[p - 1] holds position p.
-  for (int gap = count / 2; gap > 0; gap /= 2) {
-    for (int i = gap; i <= count - 1; ++i) {
-      for (int j = i - gap + 1; j >= 1; j -= gap) {
-        std::string& lower = names[static_cast<std::size_t>(j - 1)];
-        std::string& upper = names[static_cast<std::size_t>(j - 1 + gap)];
-        if (!ComesAfter(lower, upper)) break;
-        lower.swap(upper);
-      }
-    }
   }
 }
 

@@ -37,7 +37,7 @@ wait_file() {
   for i in $(seq "$(( $2 * 20 ))"); do [ -e "$1" ] && return 0; sleep 0.05; done
   return 1
 }
-trap 'touch "$work"/*/stop 2> /dev/null; [ -n "$line_pid" ] && wait "$line_pid"; stop_server; rm -rf "$work"' EXIT
+trap 'touch "$work"/*/stop 2> /dev/null; [ -n "$line_pid" ] && wait "$line_pid"; stop_server; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 start_server
 
 # A whole job, 9600 baud, 2 stop bits, no flow control.
@@ -71,7 +71,7 @@ for i in $(seq 100); do [ "$(tail -c 4 cancel/received)" = $'AF;\r' ] && break; 
 [ "$(tail -c 4 cancel/received)" = $'AF;\r' ] ||
   fail "the cancelled job ends with $(tail -c 20 cancel/received | od -c | head -2)"
 "$CONVERT" --device COM1: -o long.prn long.BSE
-[ "$(wc -c < cancel/received)" -lt "$(wc -c < long.prn)" ] || fail "the cancel came after the whole job"
+[ "$(wc -c < cancel/received)" -lt "$(wc -c < long.prn)" ] || fail "the cancel came after the whole job: $(wc -c < cancel/received) of $(wc -c < long.prn) bytes; $(grep -c "AF;" cancel/received) sheets"
 stop_line cancel
 
 # An embosser that stops taking bytes: error 24 after the device time-out.
@@ -91,4 +91,5 @@ sheets=$(grep -o 'AF;' stall/received | wc -l)
 reasons=$(ipptool -T 5 -tv "$(printer_uri stall)" get-printer-attributes.test 2> /dev/null | grep printer-state-reasons)
 [[ "$reasons" == *other* ]] || fail "the printer does not show the reason: $reasons"
 stop_line stall
+[ "$failures" -ne 0 ] && echo "work: $work"
 finish

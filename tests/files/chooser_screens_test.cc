@@ -51,6 +51,8 @@ std::string KeyFromLine(const std::string& line) {
                                                               {"Down", keys::kDown},
                                                               {"Left", keys::kLeft},
                                                               {"Right", keys::kRight},
+                                                              {"PgDn", keys::kPageDown},
+                                                              {"PgUp", keys::kPageUp},
                                                               {"BackSpace", keys::kBackSpace},
                                                               {"Delete", keys::kDelete},
                                                               {"Blank", " "},

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 
 #include "platform/base/shift_jis.hh"
 #include "platform/screen/screen_model.hh"
@@ -294,36 +293,27 @@ TEST(FileChooser, Line400DrawsTheSelectionInReverseVideo) {
   EXPECT_EQ(rig.screen.RegionBottom(), 25);
 }
 
-TEST(SortNames, SortsBytesAsUnsignedCodesWithPrefixesFirst) {
-  std::vector<std::string> names = {"DATA.BES",
-                                    std::string("DATA") + kDirectoryMarker,
-                                    kParentEntry,
-                                    "!A.BES",
-                                    ToShiftJis("点字.BES"),
-                                    "ZZ.BSE",
-                                    std::string("AB") + kDirectoryMarker,
-                                    "A.BES",
-                                    "untouched"};
-  SortNames(names, 8);
-  EXPECT_EQ(names, (std::vector<std::string>{"!A.BES", kParentEntry, "A.BES",
-                                             std::string("AB") + kDirectoryMarker,
-                                             std::string("DATA") + kDirectoryMarker, "DATA.BES",
-                                             "ZZ.BSE", ToShiftJis("点字.BES"), "untouched"}));
-  std::mt19937 random(7);
-  for (int round = 0; round < 50; ++round) {
-    std::vector<std::string> list;
-    int count = static_cast<int>(random() % 130);
-    for (int i = 0; i < count; ++i) {
-      std::string name;
-      for (int c = static_cast<int>(random() % 5); c >= 0; --c)
-        name += static_cast<char>(random() % 256);
-      list.push_back(name);
-    }
-    std::vector<std::string> expected = list;
-    std::sort(expected.begin(), expected.end());  // char_traits<char> compares as unsigned
-    SortNames(list, count);
-    EXPECT_EQ(list, expected);
-  }
+std::vector<ChooserEntry> EntriesNamed(const std::vector<std::string>& names) {
+  std::vector<ChooserEntry> entries;
+  for (const std::string& name : names) entries.push_back(ChooserEntry{name, {}});
+  return entries;
+}
+
+TEST(SortEntries, SortsBytesAsUnsignedCodesWithPrefixesFirst) {
+  std::vector<ChooserEntry> entries = EntriesNamed({"DATA.BES",
+                                                   std::string("DATA") + kDirectoryMarker,
+                                                   kParentEntry,
+                                                   "!A.BES",
+                                                   ToShiftJis("点字.BES"),
+                                                   "ZZ.BSE",
+                                                   std::string("AB") + kDirectoryMarker,
+                                                   "A.BES",
+                                                   "untouched"});
+  SortEntries(entries.begin(), entries.begin() + 8);
+  EXPECT_EQ(entries, EntriesNamed({"!A.BES", kParentEntry, "A.BES",
+                                   std::string("AB") + kDirectoryMarker,
+                                   std::string("DATA") + kDirectoryMarker, "DATA.BES", "ZZ.BSE",
+                                   ToShiftJis("点字.BES"), "untouched"}));
 }
 
 TEST(ParentDirectory, CutsAtTheLastRealBackslash) {

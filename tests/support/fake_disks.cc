@@ -28,12 +28,12 @@ FakeDisks& FakeDisks::Add(const std::string& utf8DosPath) {
     std::vector<DiskEntry>& entries = directories_[directory];
     bool present = false;
     for (const DiskEntry& entry : entries) present = present || entry.name == names[i];
-    if (!present) entries.push_back(DiskEntry{names[i], entryIsDirectory});
+    if (!present) entries.push_back(DiskEntry{names[i], entryIsDirectory, {}});
     if (entryIsDirectory) {
       directory += names[i] + "\\";
       if (directories_.try_emplace(directory).second) {
-        directories_[directory].push_back(DiskEntry{".", true});
-        directories_[directory].push_back(DiskEntry{"..", true});
+        directories_[directory].push_back(DiskEntry{".", true, {}});
+        directories_[directory].push_back(DiskEntry{"..", true, {}});
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <string>
 
+#include "app/common/job_request.hh"
 #include "job/job_settings.hh"
 #include "platform/base/io_interfaces.hh"
 
@@ -11,11 +12,14 @@ namespace tenji {
 // One run of the print job without the dialogue, as the converter and the print filter run it.
 struct ConversionJob {
   JobSettings settings;
-  std::string indentAnswer;  // "", "start" or "end": every indent question answered so
-  std::string svgDirectory;  // empty: no page pictures
+  IndentAnswer indent = IndentAnswer::Unchecked;  // every indent question answered so
+  std::string svgDirectory;                       // empty: no page pictures
   // When raised, the job ends at the next abort poll, with the page advance of that page.
   const volatile std::sig_atomic_t* cancelled = nullptr;
 };
+
+// The run of `request` over one of its page ranges.
+ConversionJob ConversionJobOf(const JobRequest& request, const PageRange& range);
 
 // What the program tells its user while and after the job runs.
 class ConversionReport {

@@ -19,6 +19,7 @@ constexpr EnglishRow kEnglishMessages[] = {
     {52, "bad file name or number"},
     {53, "file not found"},
     {54, "bad file mode: not a regular file"},
+    {55, "already open: the output is the document being read"},
     {57, "input/output error"},
     {61, "no space left on the disk"},
     {62, "end of file"},

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/common/convert_job.hh"
 #include "platform/base/shift_jis.hh"
 
 namespace tenji {
@@ -27,6 +28,14 @@ std::string ShowBytes(std::string_view bytes) {
     }
   }
   return shown;
+}
+
+int WriteProgramText(std::string_view program, std::string_view text) {
+  WriteOutcome outcome = StandardOutputSink()->Write(text);
+  if (outcome.error == 0) return 0;
+  WriteToStandardError(std::string(program) + ": cannot write the output standard output: " +
+                       ErrorText(outcome.error) + "\n");
+  return 1;
 }
 
 }  // namespace tenji

@@ -15,4 +15,8 @@ std::string ForTerminal(std::string_view sjis);
 // appear as \xNN, so a damaged file cannot drive the terminal.
 std::string ShowBytes(std::string_view bytes);
 
+// Writes the help or the version text to standard output, where a failed write is a failure
+// like that of the stream: the message on standard error and status 1; else status 0.
+int WriteProgramText(std::string_view program, std::string_view text);
+
 }  // namespace tenji

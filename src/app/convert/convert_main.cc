@@ -6,7 +6,7 @@
 
 #include "app/common/convert_job.hh"
 #include "app/convert/convert_options.hh"
-#include "app/common/convert_run.hh"
+#include "app/convert/convert_run.hh"
 #include "app/common/text_output.hh"
 #include "platform/base/program_error.hh"
 #include "platform/base/device_text.hh"
@@ -15,37 +15,28 @@
 
 namespace {
 
-// The help and the version go to standard output like the stream: a failed write is a failure.
-int WriteToStandardOutput(std::string_view text) {
-  tenji::WriteOutcome outcome = tenji::StandardOutputSink()->Write(text);
-  if (outcome.error == 0) return 0;
-  tenji::WriteToStandardError("tenjiplot-convert: cannot write the output standard output: " +
-                              tenji::ErrorText(outcome.error) + "\n");
-  return 1;
-}
-
 int Convert(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   tenji::ParsedOptions parsed = tenji::ParseConvertOptions(arguments);
-  if (parsed.options.help) return WriteToStandardOutput(tenji::kConvertUsage);
-  if (parsed.options.version) return WriteToStandardOutput("tenjiplot-convert Ver.0.5\n");
+  if (parsed.options.help) return tenji::WriteProgramText("tenjiplot-convert", tenji::kConvertUsage);
+  if (parsed.options.version) return tenji::WriteProgramText("tenjiplot-convert", "tenjiplot-convert Ver.0.5\n");
   if (!parsed.error.empty()) {
     tenji::WriteToStandardError("tenjiplot-convert: " + parsed.error + "\n" +
                                 "Try 'tenjiplot-convert --help'.\n");
     return 2;
   }
   if (!parsed.options.output.empty() &&
-      tenji::NameTheSameFile(parsed.options.output, parsed.options.document)) {
+      tenji::NameTheSameFile(parsed.options.output, parsed.options.request.document)) {
     // Opening the output would empty the document before a byte of it is read.
     tenji::WriteToStandardError("tenjiplot-convert: the output file is the document itself: " +
                                 parsed.options.output + "\n");
     return 2;
   }
   if (parsed.options.send &&
-      tenji::ParseDeviceText(parsed.options.deviceText).kind == tenji::DeviceKind::File &&
-      tenji::NameTheSameFile(parsed.options.deviceText, parsed.options.document)) {
+      tenji::ParseDeviceText(parsed.options.request.deviceText).kind == tenji::DeviceKind::File &&
+      tenji::NameTheSameFile(parsed.options.request.deviceText, parsed.options.request.document)) {
     tenji::WriteToStandardError("tenjiplot-convert: the device is the document itself: " +
-                                parsed.options.deviceText + "\n");
+                                parsed.options.request.deviceText + "\n");
     return 2;
   }
   return tenji::RunConversion(parsed.options);
@@ -54,6 +45,7 @@ int Convert(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tenji::KeepStandardStreamsOccupied();
   std::setlocale(LC_ALL, "");
   try {
     return Convert(argc, argv);

@@ -1,8 +1,7 @@
 #include "app/convert/convert_options.hh"
 
+#include <optional>
 #include <string_view>
-
-#include "platform/base/parse_number.hh"
 
 namespace tenji {
 
@@ -39,29 +38,97 @@ const char* const kConvertUsage =
 
 namespace {
 
-enum class Option { Help, Version, Send, Output, Device, Start, End, Copies, Margin, Pen, Format, Indent, Svg };
+// Stores the value of an option; returns what the option takes when the value is refused, or
+// nullptr.
+using ApplyValue = const char* (*)(ConvertOptions& options, const std::string& value);
 
-// Every option name the converter knows; all but help, version and send take a value.
-struct OptionName {
+// Sets a field from a parser of app/common, or says what the option takes.
+template <typename Value>
+const char* Store(std::optional<Value> parsed, Value& field, const char* wanted) {
+  if (!parsed) return wanted;
+  field = *parsed;
+  return nullptr;
+}
+
+const char* StoreName(const std::string& value, std::string& field, const char* empty) {
+  if (value.empty()) return empty;
+  field = value;
+  return nullptr;
+}
+
+// The options that take no value. Names are as typed: "-o", "--output".
+struct Switch {
   std::string_view name;
-  Option option;
+  bool ConvertOptions::*flag;
 };
-constexpr OptionName kOptionNames[] = {
-    {"-h", Option::Help},         {"--help", Option::Help},     {"--version", Option::Version},
-    {"-o", Option::Output},       {"--output", Option::Output}, {"--device", Option::Device},
-    {"--start", Option::Start},   {"--end", Option::End},       {"--copies", Option::Copies},
-    {"--margin", Option::Margin}, {"--pen", Option::Pen},       {"--format", Option::Format},
-    {"--indent", Option::Indent}, {"--svg", Option::Svg},         {"--send", Option::Send},
+constexpr Switch kSwitches[] = {
+    {"-h", &ConvertOptions::help},
+    {"--help", &ConvertOptions::help},
+    {"--version", &ConvertOptions::version},
+    {"--send", &ConvertOptions::send},
 };
 
-std::optional<Option> OptionNamed(std::string_view name) {
-  for (const OptionName& known : kOptionNames)
-    if (known.name == name) return known.option;
-  return std::nullopt;
+struct OptionSpec {
+  std::string_view name;
+  ApplyValue apply;
+};
+constexpr OptionSpec kOptions[] = {
+    {"-o", [](ConvertOptions& o, const std::string& v) { return StoreName(v, o.output, "the file name is empty"); }},
+    {"--output", [](ConvertOptions& o, const std::string& v) { return StoreName(v, o.output, "the file name is empty"); }},
+    {"--device", [](ConvertOptions& o, const std::string& v) {
+       return StoreName(v, o.request.deviceText, "the device text is empty");
+     }},
+    {"--start", [](ConvertOptions& o, const std::string& v) {
+       return Store(ParseStartPage(v), o.request.ranges[0].start, "a page from 1 to 32767");
+     }},
+    {"--end", [](ConvertOptions& o, const std::string& v) {
+       return Store(ParseEndPage(v), o.request.ranges[0].end, "a page from 0 to 32767");
+     }},
+    {"--copies", [](ConvertOptions& o, const std::string& v) {
+       return Store(ParseCopies(v), o.request.copies, "a count from 1 to 32767");
+     }},
+    {"--margin", [](ConvertOptions& o, const std::string& v) {
+       return Store(ParseLeftMargin(v), o.request.leftMargin, "a margin count from 0 to 10");
+     }},
+    {"--pen", [](ConvertOptions& o, const std::string& v) {
+       return Store(ParsePen(v), o.request.pen, "standard, large or small");
+     }},
+    {"--format", [](ConvertOptions& o, const std::string& v) {
+       std::optional<DocumentFormat> format = ParseDocumentFormat(v);
+       if (!format) return "bes or base";
+       o.request.format = format;
+       return static_cast<const char*>(nullptr);
+     }},
+    {"--indent", [](ConvertOptions& o, const std::string& v) {
+       return Store(ParseIndentAnswer(v), o.request.indent, "start or end");
+     }},
+    {"--svg", [](ConvertOptions& o, const std::string& v) {
+       return StoreName(v, o.request.svgDirectory, "the folder name is empty");
+     }},
+};
+
+template <typename Spec, std::size_t N>
+const Spec* Named(const Spec (&specs)[N], std::string_view name) {
+  for (const Spec& known : specs)
+    if (known.name == name) return &known;
+  return nullptr;
+}
+
+// The remaining rules, over the whole command line.
+std::string CheckCombination(ConvertOptions& options, const std::vector<std::string>& positional) {
+  if (positional.size() != 1)
+    return positional.empty() ? "no document given" : "more than one document given";
+  options.request.document = positional[0];
+  if (options.send && !options.output.empty()) return "--send and --output cannot be used together";
+  const PageRange& range = options.request.ranges[0];
+  if (range.end != 0 && range.end < range.start) return "--end must be 0 or at least --start";
+  return {};
 }
 
 }  // namespace
 
+// Options and documents in any order; "--" ends the options, "-" is a document. A long option
+// takes its value after "=" or as the next argument, a short one as the next argument.
 ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
   ParsedOptions parsed;
   ConvertOptions& options = parsed.options;
@@ -69,7 +136,7 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
   bool optionsEnded = false;
 
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string argument = arguments[i];
+    const std::string& argument = arguments[i];
     if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
       positional.push_back(argument);
       continue;
@@ -80,103 +147,32 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
     }
     std::string name = argument;
     std::optional<std::string> inlineValue;
-    if (argument.starts_with("--")) {
-      std::size_t equals = argument.find('=');
-      if (equals != std::string::npos) {
-        name = argument.substr(0, equals);
-        inlineValue = argument.substr(equals + 1);
-      }
+    if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
+      name = argument.substr(0, equals);
+      inlineValue = argument.substr(equals + 1);
     }
-    const std::optional<Option> option = OptionNamed(name);
-    if (option == Option::Help) {
-      options.help = true;
+    if (const Switch* flag = Named(kSwitches, name)) {
+      options.*(flag->flag) = true;
       continue;
     }
-    if (option == Option::Version) {
-      options.version = true;
-      continue;
-    }
-    if (option == Option::Send) {
-      options.send = true;
-      continue;
-    }
-    if (!option) {
+    const OptionSpec* option = Named(kOptions, name);
+    if (option == nullptr) {
       parsed.error = "unknown option " + name;
       return parsed;
     }
-    std::string value;
-    if (inlineValue) {
-      value = *inlineValue;
-    } else if (i + 1 < arguments.size()) {
-      value = arguments[++i];
-    } else {
+    if (!inlineValue && i + 1 >= arguments.size()) {
       parsed.error = "option " + name + " needs a value";
       return parsed;
     }
-
-    auto bad = [&](const std::string& what) {
-      parsed.error = "option " + name + ": " + what + " (got \"" + value + "\")";
-    };
-    switch (*option) {
-      case Option::Output:
-        if (value.empty()) return bad("the file name is empty"), parsed;
-        options.output = value;
-        break;
-      case Option::Device:
-        if (value.empty()) return bad("the device text is empty"), parsed;
-        options.deviceText = value;
-        break;
-      case Option::Start:
-        if (!ParseNumber(value, 1, 32767, options.startPage)) return bad("a page from 1 to 32767"), parsed;
-        break;
-      case Option::End:
-        if (!ParseNumber(value, 0, 32767, options.endPage)) return bad("a page from 0 to 32767"), parsed;
-        break;
-      case Option::Copies:
-        if (!ParseNumber(value, 1, 32767, options.copies)) return bad("a count from 1 to 32767"), parsed;
-        break;
-      case Option::Margin:
-        if (!ParseNumber(value, 0, 10, options.leftMargin)) return bad("a margin count from 0 to 10"), parsed;
-        break;
-      case Option::Pen:
-        if (value == "standard") options.pen = Pen::Standard;
-        else if (value == "large") options.pen = Pen::Large;
-        else if (value == "small") options.pen = Pen::Small;
-        else return bad("standard, large or small"), parsed;
-        break;
-      case Option::Format:
-        if (value == "bes") options.format = DocumentFormat::Bes;
-        else if (value == "base") options.format = DocumentFormat::Base;
-        else return bad("bes or base"), parsed;
-        break;
-      case Option::Indent:
-        if (value != "start" && value != "end") return bad("start or end"), parsed;
-        options.indentAnswer = value;
-        break;
-      case Option::Svg:
-        if (value.empty()) return bad("the folder name is empty"), parsed;
-        options.svgDirectory = value;
-        break;
-      case Option::Help:
-      case Option::Version:
-        break;
+    const std::string value = inlineValue ? *inlineValue : arguments[++i];
+    if (const char* wanted = option->apply(options, value)) {
+      parsed.error = "option " + name + ": " + wanted + " (got \"" + value + "\")";
+      return parsed;
     }
   }
 
   if (options.help || options.version) return parsed;
-  if (positional.size() != 1) {
-    parsed.error = positional.empty() ? "no document given" : "more than one document given";
-    return parsed;
-  }
-  options.document = positional[0];
-  if (options.send && !options.output.empty()) {
-    parsed.error = "--send and --output cannot be used together";
-    return parsed;
-  }
-  if (options.endPage != 0 && options.endPage < options.startPage) {
-    parsed.error = "--end must be 0 or at least --start";
-    return parsed;
-  }
+  parsed.error = CheckCombination(options, positional);
   return parsed;
 }
 

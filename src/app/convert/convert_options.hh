@@ -1,26 +1,16 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "job/job_settings.hh"
+#include "app/common/job_request.hh"
 
 namespace tenji {
 
 struct ConvertOptions {
-  std::string document;
+  JobRequest request;  // one page range, from --start and --end
   std::string output;  // empty: standard output
-  std::string deviceText = "LPT1:";
-  int startPage = 1;
-  int endPage = 0;
-  int copies = 1;
-  int leftMargin = 0;
-  Pen pen = Pen::Standard;
-  std::optional<DocumentFormat> format;  // unset: from the extension
-  std::string indentAnswer;              // "", "start" or "end"
-  std::string svgDirectory;
-  bool send = false;  // the stream goes to the device named by deviceText
+  bool send = false;   // the stream goes to the device named by the request's device text
   bool help = false;
   bool version = false;
 };

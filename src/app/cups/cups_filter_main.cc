@@ -3,21 +3,20 @@
 
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "app/common/convert_job.hh"
-#include "app/common/convert_run.hh"
 #include "app/cups/cups_format.hh"
 #include "app/cups/cups_options.hh"
+#include "app/cups/printer_description.hh"
 #include "app/common/error_messages.hh"
 #include "app/common/error_messages_english.hh"
 #include "app/common/text_output.hh"
+#include "app/common/watched_sink.hh"
 #include "platform/system/standard_streams.hh"
 #include "platform/base/shift_jis.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/termination_signal.hh"
 
@@ -48,29 +47,15 @@ void TellError(int number, const std::string& english) {
 class StandardOutput : public Devices {
  public:
   Opened<ByteSink> OpenDevice(const std::string&) override {
-    return {std::make_unique<Watched>(failed), 0};
+    return {std::make_unique<WatchedSink>(StandardOutputSink(), failed), 0};
   }
   bool failed = false;
-
- private:
-  class Watched : public ByteSink {
-   public:
-    explicit Watched(bool& failed) : failed_(failed) {}
-    WriteOutcome Write(std::string_view bytes) override {
-      WriteOutcome outcome = out_->Write(bytes);
-      if (outcome.error != 0) failed_ = true;
-      return outcome;
-    }
-
-   private:
-    std::unique_ptr<ByteSink> out_ = StandardOutputSink();
-    bool& failed_;
-  };
 };
 
 class FilterReport : public ConversionReport {
  public:
-  explicit FilterReport(const StandardOutput& output) : output_(output) {}
+  FilterReport(const StandardOutput& output, const PosixFileSystem& files)
+      : output_(output), files_(files) {}
   void PageBegins(int copy, int page) override {
     Tell("INFO:", "copy " + std::to_string(copy) + ", page " + std::to_string(page));
   }
@@ -85,6 +70,9 @@ class FilterReport : public ConversionReport {
   void JobError(int number) override {
     if (output_.failed)
       TellError(number, "cannot write the plotter stream to standard output: " + EnglishErrorMessage(number));
+    else if (!files_.FailedSpoolFolder().empty())
+      TellError(number, "cannot copy the document to the temporary folder " +
+                            files_.FailedSpoolFolder() + ": " + EnglishErrorMessage(number));
     else
       TellError(number, EnglishErrorMessage(number));
   }
@@ -92,18 +80,8 @@ class FilterReport : public ConversionReport {
 
  private:
   const StandardOutput& output_;
+  const PosixFileSystem& files_;
 };
-
-std::string ReadPrinterDescription() {
-  const char* path = std::getenv("PPD");
-  if (path == nullptr || *path == '\0') return {};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Tell("DEBUG:", std::string("cannot read the printer description ") + path + ", using the built-in defaults");
-    return {};
-  }
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 int RunFilter(int argc, char** argv) {
   const volatile std::sig_atomic_t* cancelled = WatchTermination();
@@ -114,19 +92,25 @@ int RunFilter(int argc, char** argv) {
     WriteToStandardError(kUsage);
     return 1;
   }
-  const char* deviceUri = std::getenv("DEVICE_URI");
-  ResolvedCupsJob resolved =
-      ResolveCupsJob(argv[4], argv[5], ReadPrinterDescription(), deviceUri ? deviceUri : "");
+  PrinterDescriptionRead description = ReadPrinterDescription(std::getenv("PPD"));
+  if (!description.note.empty()) Tell("DEBUG:", description.note);
+  if (!description.error.empty()) {
+    Tell("ERROR:", description.error);
+    return 1;
+  }
+  ResolvedCupsJob resolved = ResolveCupsJob(argv[4], argv[5], description.description.get(),
+                                            std::getenv("DEVICE_URI"));
   if (!resolved.error.empty()) {
     TellError(5, resolved.error);
     return 1;
   }
-  const CupsJobOptions& options = resolved.job;
+  JobRequest& request = resolved.request;
   // The readers need to read at any offset: standard input is copied to a private file first.
-  const std::string document = argc == 7 ? argv[6] : "-";
+  request.document = argc == 7 ? argv[6] : "-";
+  const std::string& document = request.document;
   PosixFileSystem files(OtherDocuments::Spool);
   StandardOutput output;
-  FilterReport report(output);
+  FilterReport report(output, files);
 
   std::optional<DocumentFormat> format;
   try {
@@ -148,20 +132,11 @@ int RunFilter(int argc, char** argv) {
     return 1;
   }
 
-  for (const PageRange& range : options.ranges) {
+  request.format = format;
+  for (const PageRange& range : request.ranges) {
     if (*cancelled != 0) break;
     // Each range is the converter's job with that range.
-    ConvertOptions run;
-    run.document = document;
-    run.format = format;
-    run.deviceText = options.deviceText;
-    run.startPage = range.start;
-    run.endPage = range.end;
-    run.copies = options.copies;
-    run.leftMargin = options.leftMargin;
-    run.pen = options.pen;
-    run.indentAnswer = options.indentAnswer;
-    ConversionJob job = ConversionJobOf(run);
+    ConversionJob job = ConversionJobOf(request, range);
     job.cancelled = cancelled;
     if (RunConversionJob(job, files, output, report) != 0) return 1;
   }
@@ -172,4 +147,7 @@ int RunFilter(int argc, char** argv) {
 }  // namespace
 }  // namespace tenji
 
-int main(int argc, char** argv) { return tenji::RunFilter(argc, argv); }
+int main(int argc, char** argv) {
+  tenji::KeepStandardStreamsOccupied();
+  return tenji::RunFilter(argc, argv);
+}

@@ -21,6 +21,7 @@
 #include "platform/system/host_devices.hh"
 #include "platform/system/host_disks.hh"
 #include "platform/system/posix_files.hh"
+#include "platform/system/standard_streams.hh"
 #include "platform/terminal/terminal_console.hh"
 
 namespace tenji {
@@ -62,16 +63,11 @@ int RunProgram(const std::string& document) {
 
 int main(int argc, char** argv) {
   using namespace tenji;
+  KeepStandardStreamsOccupied();
   std::setlocale(LC_ALL, "");
   TenjiplotOptions options = ParseTenjiplotOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (options.help) {
-    std::fputs(kTenjiplotUsage, stdout);
-    return 0;
-  }
-  if (options.version) {
-    std::puts("tenjiplot Ver.0.5");
-    return 0;
-  }
+  if (options.help) return WriteProgramText("tenjiplot", kTenjiplotUsage);
+  if (options.version) return WriteProgramText("tenjiplot", "tenjiplot Ver.0.5\n");
   if (!options.error.empty()) {
     WriteToStandardError("tenjiplot: " + options.error + "\nTry 'tenjiplot --help'.\n");
     return 2;

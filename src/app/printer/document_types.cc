@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/cups/cups_format.hh"
+#include "formats/document_header.hh"
 #include "platform/base/error_trap.hh"
 
 namespace tenji {
@@ -35,7 +35,9 @@ std::optional<DocumentFormat> SniffDocumentBytes(const unsigned char* bytes, std
   ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
   try {
     DocumentChannel channel(header, trap);
-    return SniffDocumentFormat(channel).format;
+    if (CheckBesHeader(channel).valid) return DocumentFormat::Bes;
+    if (CheckBaseHeader(channel).valid) return DocumentFormat::Base;
+    return std::nullopt;
   } catch (const JobAbandoned&) {
     return std::nullopt;
   }

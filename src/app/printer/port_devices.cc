@@ -6,7 +6,7 @@
 
 #include "app/common/error_messages_english.hh"
 #include "app/printer/device_uri.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
 #include "platform/system/host_devices.hh"
 #include "platform/system/printer_host.hh"
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/common/convert_job.hh"
-#include "app/common/convert_run.hh"
 #include "app/common/error_messages.hh"
 #include "app/common/error_messages_english.hh"
 #include "app/common/text_output.hh"
@@ -19,7 +18,7 @@
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_job_request.hh"
 #include "platform/base/shift_jis.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
 #include "platform/system/posix_files.hh"
 
 namespace tenji {
@@ -220,20 +219,13 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
   JobReport report(job, output);
   CancelWatch cancel(job);
   papplPrinterSetReasons(printer, PAPPL_PREASON_NONE, PAPPL_PREASON_OTHER);
-  const PrinterJobRequest& request = resolved.job;
+  JobRequest& request = resolved.request;
+  request.document = papplJobGetFilename(job);
+  request.format = format;
   for (const PageRange& range : request.ranges) {
     if (*cancel.Flag() != 0) break;
-    ConvertOptions run;
-    run.document = papplJobGetFilename(job);
-    run.format = format;
-    run.deviceText = request.deviceText;
-    run.startPage = range.start;
-    run.endPage = range.end;
-    run.copies = request.copies;
-    run.leftMargin = request.leftMargin;
-    run.pen = request.pen;
-    run.indentAnswer = request.indentAnswer;
-    ConversionJob conversion = ConversionJobOf(run);
+    // Each range is the converter's job with that range.
+    ConversionJob conversion = ConversionJobOf(request, range);
     conversion.cancelled = cancel.Flag();
     if (RunConversionJob(conversion, files, output, report) != 0) return false;
   }

@@ -1,56 +1,56 @@
 #include "app/printer/printer_job_request.hh"
 
-#include "platform/base/parse_number.hh"
-
 namespace tenji {
 
 ResolvedPrinterJob ResolvePrinterJob(int copies, std::vector<PageRange> ranges,
                                      const AttributeText& attribute, std::string_view deviceUri) {
   ResolvedPrinterJob resolved;
-  PrinterJobRequest& job = resolved.job;
+  JobRequest& request = resolved.request;
   auto refuse = [&](const char* name, const std::string& value, const char* wanted) {
     resolved.error = std::string(name) + ": " + wanted + " (got \"" + value + "\")";
     return resolved;
   };
-  if (copies < 1 || copies > 32767)
-    return refuse("copies", std::to_string(copies), "a count from 1 to 32767");
-  job.copies = copies;
+  std::optional<int> count = ParseCopies(std::to_string(copies));
+  if (!count) return refuse("copies", std::to_string(copies), "a count from 1 to 32767");
+  request.copies = *count;
   for (const PageRange& range : ranges) {
-    if (range.start < 1 || range.start > 32767 || range.end < 0 || range.end > 32767 ||
+    const std::string text = std::to_string(range.start) + "-" + std::to_string(range.end);
+    if (!ParseStartPage(std::to_string(range.start)) || !ParseEndPage(std::to_string(range.end)) ||
         (range.end != 0 && range.end < range.start))
-      return refuse("page-ranges", std::to_string(range.start) + "-" + std::to_string(range.end),
-                    "a page from 1 to 32767");
+      return refuse("page-ranges", text, "pages from 1 to 32767, the last at least the first");
   }
-  if (!ranges.empty()) job.ranges = std::move(ranges);
+  if (!ranges.empty()) request.ranges = std::move(ranges);
 
   if (std::optional<std::string> value = attribute(kMarginAttribute)) {
-    if (!ParseNumber(*value, 0, 10, job.leftMargin))
-      return refuse(kMarginAttribute, *value, "a margin count from 0 to 10");
+    std::optional<int> margin = ParseLeftMargin(*value);
+    if (!margin) return refuse(kMarginAttribute, *value, "a margin count from 0 to 10");
+    request.leftMargin = *margin;
   }
   if (std::optional<std::string> value = attribute(kPenAttribute)) {
-    if (*value == "standard") job.pen = Pen::Standard;
-    else if (*value == "large") job.pen = Pen::Large;
-    else if (*value == "small") job.pen = Pen::Small;
-    else return refuse(kPenAttribute, *value, "standard, large or small");
+    std::optional<Pen> pen = ParsePen(*value);
+    if (!pen) return refuse(kPenAttribute, *value, "standard, large or small");
+    request.pen = *pen;
   }
   if (std::optional<std::string> value = attribute(kIndentAttribute)) {
-    if (*value == "off") job.indentAnswer.clear();
-    else if (*value == "line-start") job.indentAnswer = "start";
-    else if (*value == "line-end") job.indentAnswer = "end";
-    else return refuse(kIndentAttribute, *value, "off, line-start or line-end");
+    // IPP keywords are written with a hyphen: line-start, line-end.
+    std::optional<IndentAnswer> indent;
+    if (*value == "off") indent = IndentAnswer::Unchecked;
+    else if (*value == "line-start") indent = IndentAnswer::LineStart;
+    else if (*value == "line-end") indent = IndentAnswer::LineEnd;
+    if (!indent) return refuse(kIndentAttribute, *value, "off, line-start or line-end");
+    request.indent = *indent;
   }
-  std::string layout = "auto";
+  LineLayoutChoice layout = LineLayoutChoice::Auto;
   if (std::optional<std::string> value = attribute(kLineLayoutAttribute)) {
-    if (*value != "auto" && *value != "parallel" && *value != "serial" && *value != "file")
-      return refuse(kLineLayoutAttribute, *value, "auto, parallel, serial or file");
-    layout = *value;
+    std::optional<LineLayoutChoice> choice = ParseLineLayout(*value);
+    if (!choice) return refuse(kLineLayoutAttribute, *value, "auto, parallel, serial or file");
+    layout = *choice;
   }
-  // The printer expects CR alone on serial lines; the parallel port and USB take CR LF and
-  // the parallel port's line width, and so does anything else.
-  if (layout == "auto") layout = deviceUri.starts_with("serial:") ? "serial" : "parallel";
-  if (layout == "serial") job.deviceText = "COM1:9600,N,8,1";
-  else if (layout == "file") job.deviceText = "OUTPUT";
-  else job.deviceText = "LPT1:";
+  // The printer expects CR alone on serial lines; the parallel port and USB take CR LF and the
+  // parallel port's line width, and so does anything else.
+  if (layout == LineLayoutChoice::Auto && deviceUri.starts_with("serial:"))
+    layout = LineLayoutChoice::Serial;
+  request.deviceText = DeviceTextOfLayout(layout);
   return resolved;
 }
 

@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/cups/cups_options.hh"
-#include "job/job_settings.hh"
+#include "app/common/job_request.hh"
 
 namespace tenji {
 
@@ -21,19 +20,9 @@ inline constexpr const char* kPenValues[] = {"standard", "large", "small"};
 inline constexpr const char* kIndentValues[] = {"off", "line-start", "line-end"};
 inline constexpr const char* kLineLayoutValues[] = {"auto", "parallel", "serial", "file"};
 
-// One job as the printer runs it: each range is one run of the converter's job.
-struct PrinterJobRequest {
-  int copies = 1;
-  std::vector<PageRange> ranges{PageRange{}};
-  int leftMargin = 0;
-  Pen pen = Pen::Standard;
-  std::string indentAnswer;  // "", "start" or "end"
-  std::string deviceText = "LPT1:";
-};
-
 struct ResolvedPrinterJob {
-  PrinterJobRequest job;
-  std::string error;  // non-empty: the value refused, in the converter's words
+  JobRequest request;  // without its document and format
+  std::string error;   // non-empty: the value refused, in the converter's words
 };
 
 // The text of a vendor attribute as the job gives it, else as the printer's default gives it;

@@ -6,10 +6,13 @@
 namespace tenji {
 
 // One entry of a directory listing as the program sees it: its 8.3 name in upper case
-// (Shift-JIS bytes) and whether it is a subdirectory.
+// (Shift-JIS bytes), whether it is a subdirectory, and the name the host gives it.
 struct DiskEntry {
   std::string name;
   bool directory = false;
+  // The name as the host spells it, for showing (characters Shift-JIS lacks as "?"); empty
+  // when the 8.3 name is all there is.
+  std::string fullName;
 };
 
 // Drives and directories in DOS form over the host's directories: drive C: is the directory

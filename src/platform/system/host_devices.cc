@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 #include "platform/system/paced_sink.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/serial_port.hh"
@@ -22,12 +23,19 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
+// A printer port, or a node written as it stands, taken at its own pace.
+Opened<ByteSink> OpenPacedPort(const std::string& path, PortTiming timing) {
+  OwnedFd fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.Valid()) return {nullptr, ErrorNumberForErrno(errno, Access::Device)};
+  return {std::make_unique<PacedSink>(std::move(fd), kParallelBytesPerSecond, timing), 0};
+}
+
 }  // namespace
 
 HostDevices::HostDevices(HostPathResolver resolve, ScreenOpener openScreen,
-                         std::string deviceDirectory)
+                         std::string deviceDirectory, PortTiming timing)
     : resolve_(std::move(resolve)), openScreen_(std::move(openScreen)),
-      deviceDirectory_(std::move(deviceDirectory)) {}
+      deviceDirectory_(std::move(deviceDirectory)), timing_(timing) {}
 
 HostDevices::HostDevices(DiskServices& disks, ScreenOpener openScreen)
     : HostDevices([&disks](const std::string& name,
@@ -46,9 +54,7 @@ std::string HostDevices::SerialPortPath(int port) const {
 }
 
 Opened<ByteSink> HostDevices::OpenParallelPort(int port) const {
-  int fd = ::open(ParallelPortPath(port).c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {nullptr, ErrorNumberForErrno(errno, Access::Device)};
-  return {std::make_unique<PacedSink>(fd, kParallelBytesPerSecond), 0};
+  return OpenPacedPort(ParallelPortPath(port), timing_);
 }
 
 Opened<ByteSink> HostDevices::OpenFile(const std::string& name) const {
@@ -58,11 +64,8 @@ Opened<ByteSink> HostDevices::OpenFile(const std::string& name) const {
   // opened as a file it could wait for ever for a carrier or a reader, so it is opened as a
   // port is, as it stands.
   struct stat info {};
-  if (::stat(hostPath.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
-    int fd = ::open(hostPath.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {nullptr, ErrorNumberForErrno(errno, Access::Device)};
-    return {std::make_unique<PacedSink>(fd, kParallelBytesPerSecond), 0};
-  }
+  if (::stat(hostPath.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)))
+    return OpenPacedPort(hostPath, timing_);
   return OpenOutputFile(hostPath);
 }
 
@@ -75,10 +78,10 @@ Opened<ByteSink> HostDevices::OpenDevice(const std::string& deviceText) {
     case DeviceKind::Parallel: return OpenParallelPort(device.port);
     case DeviceKind::Serial: {
       if (!device.settingsValid) return {nullptr, kErrorIllegalArgument};
-      if (device.port != 0) return OpenSerialPort(SerialPortPath(device.port), device.serial);
+      if (device.port != 0) return OpenSerialPort(SerialPortPath(device.port), device.serial, timing_);
       std::string hostPath;
       if (int error = resolve_(device.name, hostPath); error != 0) return {nullptr, error};
-      return OpenSerialPort(hostPath, device.serial);
+      return OpenSerialPort(hostPath, device.serial, timing_);
     }
     case DeviceKind::File: break;
   }

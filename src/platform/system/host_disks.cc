@@ -1,13 +1,13 @@
 #include "platform/system/host_disks.hh"
 
-#include <iconv.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <string_view>
 
 #include "platform/base/dos_names.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
+#include "platform/base/text_converter.hh"
 #include "platform/system/host_directory.hh"
 #include "platform/system/machine_mounts.hh"
 
@@ -18,17 +18,24 @@ constexpr int kDriveC = 3;
 
 // A DOS name as the host spells it; false when some byte is not Shift-JIS.
 bool ToHostName(std::string_view sjis, std::string& utf8) {
-  iconv_t cd = iconv_open("UTF-8", "CP932");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  utf8.assign(sjis.size() * 3 + 4, '\0');
-  char* in = const_cast<char*>(sjis.data());
-  std::size_t inLeft = sjis.size();
-  char* out = utf8.data();
-  std::size_t outLeft = utf8.size();
-  bool ok = iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-  iconv_close(cd);
-  utf8.resize(utf8.size() - outLeft);
-  return ok;
+  return TextConverter("UTF-8", "CP932").Convert(sjis, utf8);
+}
+
+// A host name for showing on the console: a character that Shift-JIS lacks (or a byte that
+// is no UTF-8) becomes one "?".
+std::string ShownName(TextConverter& toShiftJis, std::string_view utf8) {
+  std::string sjis;
+  if (toShiftJis.Convert(utf8, sjis)) return sjis;
+  sjis.clear();
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t length = 1;
+    while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
+      ++length;
+    std::string character;
+    sjis += toShiftJis.Convert(utf8.substr(i, length), character) ? character : "?";
+    i += length;
+  }
+  return sjis;
 }
 
 std::size_t DirectoryTextLength(const std::vector<std::string>& names) {
@@ -174,12 +181,14 @@ int HostDisks::ListDirectory(const std::string& dosDirectory, std::vector<DiskEn
 
   std::size_t textLength = DirectoryTextLength(resolved.dosNames);
   if (!resolved.dosNames.empty()) {
-    entries.push_back(DiskEntry{".", true});
-    entries.push_back(DiskEntry{"..", true});
+    entries.push_back(DiskEntry{".", true, {}});
+    entries.push_back(DiskEntry{"..", true, {}});
   }
+  TextConverter toShiftJis("CP932", "UTF-8");
   for (HostEntry& entry : hostEntries) {
     if (entry.directory && textLength + entry.shortName.size() + 1 > kMaxDirectoryText) continue;
-    entries.push_back(DiskEntry{std::move(entry.shortName), entry.directory});
+    entries.push_back(DiskEntry{std::move(entry.shortName), entry.directory,
+                                ShownName(toShiftJis, entry.hostName)});
   }
   return 0;
 }

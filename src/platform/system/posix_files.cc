@@ -5,23 +5,23 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/system/document_spool.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/system/documents_in_use.hh"
+#include "platform/system/errno_mapping.hh"
+#include "platform/system/write_all.hh"
 
 namespace tenji {
 namespace {
 
 class PosixReadableFile : public ReadableFile {
  public:
-  explicit PosixReadableFile(int fd) : fd_(fd) {}
-  ~PosixReadableFile() override { ::close(fd_); }
-  PosixReadableFile(const PosixReadableFile&) = delete;
-  PosixReadableFile& operator=(const PosixReadableFile&) = delete;
+  explicit PosixReadableFile(OwnedFd fd) : fd_(std::move(fd)), inUse_(fd_.Get()) {}
 
   ReadOutcome ReadAt(std::uint64_t offset, char* into, std::size_t size) override {
     for (;;) {
-      ssize_t n = ::pread(fd_, into, size, static_cast<off_t>(offset));
+      ssize_t n = ::pread(fd_.Get(), into, size, static_cast<off_t>(offset));
       if (n >= 0) return {static_cast<std::size_t>(n), 0};
       if (errno == EINTR) continue;
       return {0, ErrorNumberForErrno(errno, Access::Reading)};
@@ -30,30 +30,35 @@ class PosixReadableFile : public ReadableFile {
 
   LengthOutcome Length() override {
     struct stat info {};
-    if (::fstat(fd_, &info) != 0) return {0, ErrorNumberForErrno(errno, Access::Reading)};
+    if (::fstat(fd_.Get(), &info) != 0) return {0, ErrorNumberForErrno(errno, Access::Reading)};
     return {static_cast<std::uint64_t>(info.st_size), 0};
   }
 
  private:
-  int fd_;
+  OwnedFd fd_;
+  DocumentInUse inUse_;
 };
 
-}  // namespace
-
-PosixFileSystem::~PosixFileSystem() {
-  for (auto& [path, fd] : spooled_) ::close(fd);
+// A descriptor of its own for the same open file.
+Opened<ReadableFile> ReaderOfCopy(int fd) {
+  OwnedFd copy(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+  if (!copy.Valid()) return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
+  return {std::make_unique<PosixReadableFile>(std::move(copy)), 0};
 }
+
+}  // namespace
 
 Opened<ReadableFile> PosixFileSystem::Spooled(const std::string& path, int from) {
   auto known = spooled_.find(path);
   if (known == spooled_.end()) {
     SpoolOutcome spool = SpoolToPrivateFile(from);
-    if (spool.error != 0) return {nullptr, spool.error};
-    known = spooled_.emplace(path, spool.fd).first;
+    if (spool.error != 0) {
+      failedSpoolFolder_ = spool.folder;
+      return {nullptr, spool.error};
+    }
+    known = spooled_.emplace(path, std::move(spool.fd)).first;
   }
-  int fd = ::fcntl(known->second, F_DUPFD_CLOEXEC, 0);
-  if (fd < 0) return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
-  return {std::make_unique<PosixReadableFile>(fd), 0};
+  return ReaderOfCopy(known->second.Get());
 }
 
 Opened<ReadableFile> PosixFileSystem::OpenForReading(const std::string& path) {
@@ -63,65 +68,46 @@ Opened<ReadableFile> PosixFileSystem::OpenForReading(const std::string& path) {
       struct stat info {};
       if (::fstat(STDIN_FILENO, &info) != 0) return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
       if (!S_ISREG(info.st_mode)) return Spooled(path, STDIN_FILENO);
-      int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
-      if (fd < 0) return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
-      return {std::make_unique<PosixReadableFile>(fd), 0};
+      return ReaderOfCopy(STDIN_FILENO);
     }
   }
   // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
+  OwnedFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!fd.Valid()) return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
   struct stat info {};
-  int error = 0;
-  if (::fstat(fd, &info) != 0)
-    error = ErrorNumberForErrno(errno, Access::Reading);
-  else if (S_ISDIR(info.st_mode))
-    error = kErrorBadFileName;
-  else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-    error = ErrorNumberForErrno(errno, Access::Reading);
-  if (error == 0 && !S_ISREG(info.st_mode)) {
-    if (others_ == OtherDocuments::Refuse) {
-      error = kErrorBadFileMode;
-    } else {
-      Opened<ReadableFile> spooled = Spooled(path, fd);
-      ::close(fd);
-      return spooled;
-    }
+  if (::fstat(fd.Get(), &info) != 0) return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
+  if (S_ISDIR(info.st_mode)) return {nullptr, kErrorBadFileName};
+  if (::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK) != 0)
+    return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
+  if (!S_ISREG(info.st_mode)) {
+    if (others_ == OtherDocuments::Refuse) return {nullptr, kErrorBadFileMode};
+    return Spooled(path, fd.Get());
   }
-  if (error != 0) {
-    ::close(fd);
-    return {nullptr, error};
-  }
-  return {std::make_unique<PosixReadableFile>(fd), 0};
-}
-
-FdSink::~FdSink() {
-  if (owned_) ::close(fd_);
+  return {std::make_unique<PosixReadableFile>(std::move(fd)), 0};
 }
 
 WriteOutcome FdSink::Write(std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    int error = n == 0 ? kErrorDeviceFault : ErrorNumberForErrno(errno, Access::Writing);
-    return {done, error};
-  }
-  return {done, 0};
+  WriteAllOutcome outcome = WriteAll(fd_, bytes);
+  if (outcome.complete) return {outcome.written, 0};
+  int error = outcome.failure == 0 ? kErrorDeviceFault : ErrorNumberForErrno(outcome.failure, Access::Writing);
+  return {outcome.written, error};
 }
 
 Opened<ByteSink> OpenOutputFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
+  // Opened without O_TRUNC: a file is emptied only once it is known not to be a document that
+  // is being read.
+  OwnedFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+  if (!fd.Valid()) {
     // With O_CREAT the file itself may be missing; only a folder on the way can be.
     int error = errno == ENOENT ? kErrorPathNotFound : ErrorNumberForErrno(errno, Access::Writing);
     return {nullptr, error};
   }
-  return {std::make_unique<FdSink>(fd, true), 0};
+  struct stat info {};
+  if (IsDocumentInUse(fd.Get())) return {nullptr, kErrorAlreadyOpen};
+  if (::fstat(fd.Get(), &info) != 0) return {nullptr, ErrorNumberForErrno(errno, Access::Writing)};
+  if (S_ISREG(info.st_mode) && info.st_size != 0 && ::ftruncate(fd.Get(), 0) != 0)
+    return {nullptr, ErrorNumberForErrno(errno, Access::Writing)};
+  return {std::make_unique<FdSink>(std::move(fd)), 0};
 }
 
 bool NameTheSameFile(const std::string& first, const std::string& second) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/io_interfaces.hh"
+#include "platform/system/owned_fd.hh"
 
 namespace tenji {
 
@@ -22,35 +23,37 @@ enum class OtherDocuments {
 class PosixFileSystem : public FileSystem {
  public:
   explicit PosixFileSystem(OtherDocuments others = OtherDocuments::Refuse) : others_(others) {}
-  ~PosixFileSystem() override;
-  PosixFileSystem(const PosixFileSystem&) = delete;
-  PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
   Opened<ReadableFile> OpenForReading(const std::string& path) override;
+  // The temporary folder where the private copy of a document could not be made; empty while
+  // no copy failed. A failed open whose cause was the copy names this folder, not the document.
+  const std::string& FailedSpoolFolder() const { return failedSpoolFolder_; }
 
  private:
   Opened<ReadableFile> Spooled(const std::string& path, int from);
 
   OtherDocuments others_;
-  std::map<std::string, int> spooled_;  // path -> descriptor of its private copy
+  std::string failedSpoolFolder_;
+  std::map<std::string, OwnedFd> spooled_;  // path -> its private copy
 };
 
-// A sink over an open descriptor. It does not close descriptors it did not open.
+// A sink over a blocking descriptor: one it was given to own and closes, or one that stays
+// open for others (standard output).
 class FdSink : public ByteSink {
  public:
-  explicit FdSink(int fd, bool owned = false) : fd_(fd), owned_(owned) {}
-  ~FdSink() override;
-  FdSink(const FdSink&) = delete;
-  FdSink& operator=(const FdSink&) = delete;
+  explicit FdSink(OwnedFd fd) : fd_(fd.Get()), owned_(std::move(fd)) {}
+  explicit FdSink(int borrowed) : fd_(borrowed) {}
   WriteOutcome Write(std::string_view bytes) override;
 
  private:
   int fd_;
-  bool owned_;
+  OwnedFd owned_;
 };
 
 // Creates or truncates a file for the plotter stream. A folder missing on the way is "path not
-// found" (76), not "file not found", which would read as a missing document.
+// found" (76), not "file not found", which would read as a missing document. A file that this
+// program holds open as a document, under whatever name, is "already open" (55) and is left
+// as it is.
 Opened<ByteSink> OpenOutputFile(const std::string& path);
 
 // True when both paths name one existing file (also through links), so that writing one would

@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 #include "platform/system/paced_sink.hh"
 
 namespace tenji {
@@ -80,18 +81,13 @@ int ConfigureSerialLine(int fd, const SerialSettings& settings) {
   return 0;
 }
 
-Opened<ByteSink> OpenSerialPort(const std::string& path, const SerialSettings& settings) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {nullptr, ErrorNumberForErrno(errno, Access::Device)};
-  if (::isatty(fd) != 1) {
-    ::close(fd);
-    return {nullptr, kErrorDeviceNotReady};
-  }
-  if (int error = ConfigureSerialLine(fd, settings); error != 0) {
-    ::close(fd);
-    return {nullptr, error};
-  }
-  return {std::make_unique<PacedSink>(fd, BytesPerSecond(settings)), 0};
+Opened<ByteSink> OpenSerialPort(const std::string& path, const SerialSettings& settings,
+                                PortTiming timing) {
+  OwnedFd fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.Valid()) return {nullptr, ErrorNumberForErrno(errno, Access::Device)};
+  if (::isatty(fd.Get()) != 1) return {nullptr, kErrorDeviceNotReady};
+  if (int error = ConfigureSerialLine(fd.Get(), settings); error != 0) return {nullptr, error};
+  return {std::make_unique<PacedSink>(std::move(fd), BytesPerSecond(settings), timing), 0};
 }
 
 }  // namespace tenji

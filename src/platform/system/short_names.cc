@@ -1,7 +1,5 @@
 #include "platform/system/short_names.hh"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <numeric>
@@ -10,6 +8,7 @@
 #include <unordered_set>
 
 #include "platform/base/dos_names.hh"
+#include "platform/base/text_converter.hh"
 
 namespace tenji {
 namespace {
@@ -18,28 +17,8 @@ namespace {
 // rest of the listing.
 class ShiftJisEncoder {
  public:
-  ShiftJisEncoder() : cd_(iconv_open("CP932", "UTF-8")) {}
-  ~ShiftJisEncoder() {
-    if (Usable()) iconv_close(cd_);
-  }
-  ShiftJisEncoder(const ShiftJisEncoder&) = delete;
-  ShiftJisEncoder& operator=(const ShiftJisEncoder&) = delete;
-
   // False when some character has no Shift-JIS form (or the text is not UTF-8).
-  bool Convert(std::string_view utf8, std::string& sjis) {
-    sjis.clear();
-    if (!Usable()) return false;
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    sjis.resize(utf8.size() * 2 + 4);
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* out = sjis.data();
-    std::size_t outLeft = sjis.size();
-    if (iconv(cd_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return false;
-    if (iconv(cd_, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1)) return false;
-    sjis.resize(sjis.size() - outLeft);
-    return true;
-  }
+  bool Convert(std::string_view utf8, std::string& sjis) { return converter_.Convert(utf8, sjis); }
 
   // Character by character: what does not convert becomes "_".
   std::string ConvertLeniently(std::string_view utf8) {
@@ -57,7 +36,6 @@ class ShiftJisEncoder {
   }
 
  private:
-  bool Usable() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
   // The bytes of the UTF-8 character at the start of `text`; a byte that starts no well-formed
   // sequence (a Latin-1 name, say) stands alone, so the characters after it are kept.
   static std::size_t Utf8Length(std::string_view text) {
@@ -68,7 +46,7 @@ class ShiftJisEncoder {
       if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) return 1;
     return length;
   }
-  iconv_t cd_;
+  TextConverter converter_{"CP932", "UTF-8"};
 };
 
 bool IsAliasCharacter(std::string_view character) {

@@ -1,13 +1,27 @@
 #include "platform/system/standard_streams.hh"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <unistd.h>
 
 #include <cstring>
 
 #include "platform/system/posix_files.hh"
+#include "platform/system/write_all.hh"
 
 namespace tenji {
+
+void KeepStandardStreamsOccupied() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1) continue;
+    // open() takes the lowest free descriptor, which is this one while the lower ones are held.
+    int opened = ::open("/dev/null", O_RDONLY);
+    if (opened >= 0 && opened != fd) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+  }
+}
 
 const char* LocaleCodeSet() {
   const char* codeSet = nl_langinfo(CODESET);
@@ -16,13 +30,7 @@ const char* LocaleCodeSet() {
   return codeSet;
 }
 
-void WriteToStandardError(std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
-    if (n <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
+void WriteToStandardError(std::string_view text) { WriteAll(STDERR_FILENO, text); }
 
 bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 

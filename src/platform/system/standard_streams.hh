@@ -7,6 +7,12 @@
 
 namespace tenji {
 
+// Puts /dev/null, opened for reading only, on each of descriptors 0 to 2 that is closed, before
+// the program opens anything: otherwise the first file it opens would become standard output
+// (the stream would go into it) or standard input. Reading such a stream gives its end at once;
+// writing it fails, so a closed standard output is reported like any output that fails.
+void KeepStandardStreamsOccupied();
+
 // The code set of the user's locale as iconv names it; UTF-8 where the locale says nothing
 // useful (unset, or the plain C locale's ASCII).
 const char* LocaleCodeSet();

@@ -6,6 +6,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+
+#include "platform/system/signal_handler.hh"
+#include "platform/system/write_all.hh"
 
 namespace tenji {
 namespace {
@@ -48,13 +52,7 @@ void ArmTerminalRestore(const std::string& leaveSequence) {
   armed = 1;
   if (handlersInstalled) return;
   handlersInstalled = true;
-  for (int signalNumber : kFatalSignals) {
-    struct sigaction action {};
-    action.sa_handler = OnFatalSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
-    sigaction(signalNumber, &action, nullptr);
-  }
+  for (int signalNumber : kFatalSignals) SetSignalHandler(signalNumber, OnFatalSignal, SA_RESETHAND);
   std::atexit(RestoreAtExit);
 }
 
@@ -70,12 +68,7 @@ void RestoreTerminalNow() {
   if (!armed) return;
   armed = 0;
   if (state.fd < 0) return;
-  std::size_t written = 0;
-  while (written < state.leaveLength) {
-    ssize_t n = write(state.fd, state.leave + written, state.leaveLength - written);
-    if (n <= 0) break;
-    written += static_cast<std::size_t>(n);
-  }
+  WriteAll(state.fd, std::string_view(state.leave, state.leaveLength));
   if (state.haveSettings) tcsetattr(state.fd, TCSANOW, &state.settings);
 }
 

@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include "platform/system/signal_handler.hh"
+
 namespace tenji {
 namespace {
 
@@ -12,12 +14,8 @@ void RaiseFlag(int) { terminationAsked = 1; }
 }  // namespace
 
 const volatile std::sig_atomic_t* WatchTermination() {
-  struct sigaction action {};
-  action.sa_handler = RaiseFlag;
-  sigemptyset(&action.sa_mask);
   // Interrupted writes go on where they stopped, so the output never ends inside a command.
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
+  SetSignalHandler(SIGTERM, RaiseFlag, SA_RESTART);
   std::signal(SIGPIPE, SIG_IGN);
   return &terminationAsked;
 }

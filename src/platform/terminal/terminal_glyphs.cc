@@ -1,17 +1,13 @@
 #include "platform/terminal/terminal_glyphs.hh"
 
-#include <iconv.h>
-
 #include <stdexcept>
 
 namespace tenji {
 namespace {
 
-iconv_t Open(const char* to, const char* from) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1))
+void RequireUsable(const TextConverter& converter, const char* to, const char* from) {
+  if (!converter.Usable())
     throw std::runtime_error(std::string("no text conversion from ") + from + " to " + to);
-  return cd;
 }
 
 bool IsPrintable(char32_t character) {
@@ -20,32 +16,21 @@ bool IsPrintable(char32_t character) {
 
 }  // namespace
 
-ShiftJisGlyphs::ShiftJisGlyphs()
-    : toUnicode_(Open("UTF-32BE", "CP932")), fromUnicode_(Open("CP932", "UTF-32BE")) {
+ShiftJisGlyphs::ShiftJisGlyphs() : toUnicode_("UTF-32BE", "CP932"), fromUnicode_("CP932", "UTF-32BE") {
+  RequireUsable(toUnicode_, "UTF-32BE", "CP932");
+  RequireUsable(fromUnicode_, "CP932", "UTF-32BE");
   for (int byte = 0x20; byte < 0x100; ++byte) {
     char text = static_cast<char>(byte);
     single_[byte] = Decode(&text, 1);
   }
 }
 
-ShiftJisGlyphs::~ShiftJisGlyphs() {
-  iconv_close(static_cast<iconv_t>(toUnicode_));
-  iconv_close(static_cast<iconv_t>(fromUnicode_));
-}
-
 char32_t ShiftJisGlyphs::Decode(const char* bytes, std::size_t size) {
-  iconv_t cd = static_cast<iconv_t>(toUnicode_);
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  unsigned char out[8] = {};
-  char* in = const_cast<char*>(bytes);
-  std::size_t inLeft = size;
-  char* outPointer = reinterpret_cast<char*>(out);
-  std::size_t outLeft = sizeof out;
-  if (iconv(cd, &in, &inLeft, &outPointer, &outLeft) == static_cast<std::size_t>(-1)) return 0;
+  std::string out;
   // Exactly one character must come out of the bytes of one cell.
-  if (inLeft != 0 || sizeof out - outLeft != 4) return 0;
-  char32_t character = (char32_t{out[0]} << 24) | (char32_t{out[1]} << 16) |
-                       (char32_t{out[2]} << 8) | char32_t{out[3]};
+  if (!toUnicode_.Convert(std::string_view(bytes, size), out) || out.size() != 4) return 0;
+  auto byte = [&out](int k) { return char32_t{static_cast<unsigned char>(out[k])}; };
+  char32_t character = (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
   return IsPrintable(character) ? character : 0;
 }
 
@@ -60,18 +45,11 @@ char32_t ShiftJisGlyphs::Double(std::uint8_t lead, std::uint8_t trail) {
 }
 
 std::string ShiftJisGlyphs::Encode(char32_t character) {
-  iconv_t cd = static_cast<iconv_t>(fromUnicode_);
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  char in[4] = {static_cast<char>(character >> 24), static_cast<char>(character >> 16),
-                static_cast<char>(character >> 8), static_cast<char>(character)};
-  char* inPointer = in;
-  std::size_t inLeft = sizeof in;
-  char out[8];
-  char* outPointer = out;
-  std::size_t outLeft = sizeof out;
-  if (iconv(cd, &inPointer, &inLeft, &outPointer, &outLeft) == static_cast<std::size_t>(-1))
-    return {};
-  return std::string(out, sizeof out - outLeft);
+  const char in[4] = {static_cast<char>(character >> 24), static_cast<char>(character >> 16),
+                      static_cast<char>(character >> 8), static_cast<char>(character)};
+  std::string out;
+  if (!fromUnicode_.Convert(std::string_view(in, sizeof in), out)) return {};
+  return out;
 }
 
 char32_t JisAlternative(char32_t character) {

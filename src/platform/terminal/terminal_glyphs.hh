@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/base/text_converter.hh"
+
 namespace tenji {
 
 // Characters of the Shift-JIS screen (code page 932, so 0x5C is the backslash and 0x8160 the
@@ -12,7 +14,6 @@ namespace tenji {
 class ShiftJisGlyphs {
  public:
   ShiftJisGlyphs();
-  ~ShiftJisGlyphs();
   ShiftJisGlyphs(const ShiftJisGlyphs&) = delete;
   ShiftJisGlyphs& operator=(const ShiftJisGlyphs&) = delete;
 
@@ -26,8 +27,8 @@ class ShiftJisGlyphs {
  private:
   char32_t Decode(const char* bytes, std::size_t size);
 
-  void* toUnicode_;
-  void* fromUnicode_;
+  TextConverter toUnicode_;
+  TextConverter fromUnicode_;
   char32_t single_[256] = {};
   std::unordered_map<std::uint16_t, char32_t> double_;
 };

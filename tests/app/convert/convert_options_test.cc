@@ -15,15 +15,17 @@ TEST(ParseConvertOptions, DefaultsAreThoseOfTheInterface) {
   ParsedOptions parsed = Parse({"DOC.BSE"});
   ASSERT_EQ(parsed.error, "");
   const ConvertOptions& o = parsed.options;
-  EXPECT_EQ(o.document, "DOC.BSE");
+  EXPECT_EQ(o.request.document, "DOC.BSE");
   EXPECT_EQ(o.output, "");
-  EXPECT_EQ(o.deviceText, "LPT1:");
-  EXPECT_EQ(o.startPage, 1);
-  EXPECT_EQ(o.endPage, 0);
-  EXPECT_EQ(o.copies, 1);
-  EXPECT_EQ(o.leftMargin, 0);
-  EXPECT_EQ(PenCommand(o.pen), "SP1;");
-  EXPECT_FALSE(o.format.has_value());
+  EXPECT_EQ(o.request.deviceText, "LPT1:");
+  ASSERT_EQ(o.request.ranges.size(), 1u);
+  EXPECT_EQ(o.request.ranges[0].start, 1);
+  EXPECT_EQ(o.request.ranges[0].end, 0);
+  EXPECT_EQ(o.request.copies, 1);
+  EXPECT_EQ(o.request.leftMargin, 0);
+  EXPECT_EQ(PenCommand(o.request.pen), "SP1;");
+  EXPECT_EQ(o.request.indent, IndentAnswer::Unchecked);
+  EXPECT_FALSE(o.request.format.has_value());
 }
 
 TEST(ParseConvertOptions, EveryOptionInBothSpellings) {
@@ -33,20 +35,20 @@ TEST(ParseConvertOptions, EveryOptionInBothSpellings) {
   ASSERT_EQ(parsed.error, "");
   const ConvertOptions& o = parsed.options;
   EXPECT_EQ(o.output, "out.plt");
-  EXPECT_EQ(o.deviceText, "COM2:9600,N,8,1");
-  EXPECT_EQ(o.startPage, 2);
-  EXPECT_EQ(o.endPage, 5);
-  EXPECT_EQ(o.copies, 3);
-  EXPECT_EQ(o.leftMargin, 10);
-  EXPECT_EQ(PenCommand(o.pen), "SP3;");
-  EXPECT_EQ(o.format, DocumentFormat::Bes);
-  EXPECT_EQ(o.document, "doc.txt");
+  EXPECT_EQ(o.request.deviceText, "COM2:9600,N,8,1");
+  EXPECT_EQ(o.request.ranges[0].start, 2);
+  EXPECT_EQ(o.request.ranges[0].end, 5);
+  EXPECT_EQ(o.request.copies, 3);
+  EXPECT_EQ(o.request.leftMargin, 10);
+  EXPECT_EQ(PenCommand(o.request.pen), "SP3;");
+  EXPECT_EQ(o.request.format, DocumentFormat::Bes);
+  EXPECT_EQ(o.request.document, "doc.txt");
 
-  EXPECT_EQ(Parse({"--output=x", "--pen=small", "d"}).options.pen, Pen::Small);
+  EXPECT_EQ(Parse({"--output=x", "--pen=small", "d"}).options.request.pen, Pen::Small);
   EXPECT_EQ(Parse({"--output=x", "d"}).options.output, "x");
-  EXPECT_EQ(Parse({"--pen", "standard", "d"}).options.pen, Pen::Standard);
-  EXPECT_EQ(Parse({"--format", "base", "d.BES"}).options.format, DocumentFormat::Base);
-  EXPECT_EQ(Parse({"--", "-odd.BSE"}).options.document, "-odd.BSE");
+  EXPECT_EQ(Parse({"--pen", "standard", "d"}).options.request.pen, Pen::Standard);
+  EXPECT_EQ(Parse({"--format", "base", "d.BES"}).options.request.format, DocumentFormat::Base);
+  EXPECT_EQ(Parse({"--", "-odd.BSE"}).options.request.document, "-odd.BSE");
   EXPECT_TRUE(Parse({"-h"}).options.help);
   EXPECT_TRUE(Parse({"--help"}).options.help);
   EXPECT_TRUE(Parse({"--version"}).options.version);
@@ -54,7 +56,7 @@ TEST(ParseConvertOptions, EveryOptionInBothSpellings) {
   ParsedOptions send = Parse({"--send", "--device", "/dev/ttyUSB0:9600,N,8,1,CS0", "d"});
   EXPECT_EQ(send.error, "");
   EXPECT_TRUE(send.options.send);
-  EXPECT_EQ(send.options.deviceText, "/dev/ttyUSB0:9600,N,8,1,CS0");
+  EXPECT_EQ(send.options.request.deviceText, "/dev/ttyUSB0:9600,N,8,1,CS0");
 }
 
 TEST(ParseConvertOptions, UsageErrors) {

@@ -21,25 +21,25 @@ TEST(ResolvePrinterJob, TheValuesBecomeTheConvertersSettings) {
                                            {"tenji-indent", "line-end"}}),
                         "file:///tmp/x.prn");
   ASSERT_EQ(resolved.error, "");
-  EXPECT_EQ(resolved.job.copies, 3);
-  ASSERT_EQ(resolved.job.ranges.size(), 1u);
-  EXPECT_EQ(resolved.job.ranges[0].start, 2);
-  EXPECT_EQ(resolved.job.ranges[0].end, 5);
-  EXPECT_EQ(resolved.job.leftMargin, 10);
-  EXPECT_EQ(resolved.job.pen, Pen::Small);
-  EXPECT_EQ(resolved.job.indentAnswer, "end");
-  EXPECT_EQ(resolved.job.deviceText, "LPT1:");
+  EXPECT_EQ(resolved.request.copies, 3);
+  ASSERT_EQ(resolved.request.ranges.size(), 1u);
+  EXPECT_EQ(resolved.request.ranges[0].start, 2);
+  EXPECT_EQ(resolved.request.ranges[0].end, 5);
+  EXPECT_EQ(resolved.request.leftMargin, 10);
+  EXPECT_EQ(resolved.request.pen, Pen::Small);
+  EXPECT_EQ(resolved.request.indent, IndentAnswer::LineEnd);
+  EXPECT_EQ(resolved.request.deviceText, "LPT1:");
 }
 
 TEST(ResolvePrinterJob, NothingGivenIsTheWholeDocumentOnceWithTheStandardPen) {
   ResolvedPrinterJob resolved = ResolvePrinterJob(1, {}, From({}), "usb://Ricoh/TZ100");
   ASSERT_EQ(resolved.error, "");
-  ASSERT_EQ(resolved.job.ranges.size(), 1u);
-  EXPECT_EQ(resolved.job.ranges[0].start, 1);
-  EXPECT_EQ(resolved.job.ranges[0].end, 0);
-  EXPECT_EQ(resolved.job.leftMargin, 0);
-  EXPECT_EQ(resolved.job.pen, Pen::Standard);
-  EXPECT_EQ(resolved.job.indentAnswer, "");
+  ASSERT_EQ(resolved.request.ranges.size(), 1u);
+  EXPECT_EQ(resolved.request.ranges[0].start, 1);
+  EXPECT_EQ(resolved.request.ranges[0].end, 0);
+  EXPECT_EQ(resolved.request.leftMargin, 0);
+  EXPECT_EQ(resolved.request.pen, Pen::Standard);
+  EXPECT_EQ(resolved.request.indent, IndentAnswer::Unchecked);
 }
 
 TEST(ResolvePrinterJob, TheLineLayoutComesFromTheDeviceUnlessNamed) {
@@ -58,7 +58,7 @@ TEST(ResolvePrinterJob, TheLineLayoutComesFromTheDeviceUnlessNamed) {
     if (!c.layout.empty()) values["tenji-line-layout"] = c.layout;
     ResolvedPrinterJob resolved = ResolvePrinterJob(1, {}, From(values), c.uri);
     EXPECT_EQ(resolved.error, "") << c.layout << " " << c.uri;
-    EXPECT_EQ(resolved.job.deviceText, c.deviceText) << c.layout << " " << c.uri;
+    EXPECT_EQ(resolved.request.deviceText, c.deviceText) << c.layout << " " << c.uri;
   }
 }
 

@@ -140,6 +140,20 @@ TEST(HostDisks, ANameThatIsNotUtf8IsListedAndFoundByItsAlias) {
   EXPECT_EQ(host, start.Path("caf\xE9 menu.bes"));
 }
 
+TEST(HostDisks, EntriesCarryTheHostNameForShowing) {
+  // One "?" for a character Shift-JIS lacks (an emoji, four bytes) and for a byte that is no
+  // UTF-8; the 8.3 names are empty of the host's own: no full name.
+  TempTree start{{"My Long Name.bes", "\xF0\x9F\x98\x80 smile.bes", "caf\xE9.bes", "点字.bse"}};
+  HostDisks disks(start.Root());
+  std::vector<DiskEntry> entries;
+  ASSERT_EQ(disks.ListDirectory("C:\\", entries), 0);
+  std::vector<std::string> shown;
+  for (const DiskEntry& entry : entries)
+    shown.push_back(ShiftJisToUtf8(entry.name) + "=" + ShiftJisToUtf8(entry.fullName));
+  EXPECT_EQ(shown, (std::vector<std::string>{"MYLONG~1.BES=My Long Name.bes", "CAF_~1.BES=caf?.bes",
+                                             "点字.BSE=点字.bse", "_SMILE~1.BES=? smile.bes"}));
+}
+
 TEST(HostDisks, EachDriveKeepsItsCurrentDirectory) {
   DisksOverTrees t;
   EXPECT_EQ(t.disks.ChangeDirectory(ToShiftJis("A:\\表\\能")), 0);

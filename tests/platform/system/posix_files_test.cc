@@ -66,5 +66,49 @@ TEST_F(PosixFilesTest, AnOutputInAMissingFolderIsAMissingPath) {
   EXPECT_EQ(OpenOutputFile(Path("x.plt")).error, 0);
 }
 
+std::string Contents(const std::string& path) {
+  std::string text;
+  int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return "<missing>";
+  char buffer[256];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  ::close(fd);
+  return text;
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  ::close(fd);
+}
+
+TEST_F(PosixFilesTest, AnOutputOntoTheDocumentBeingReadIsRefusedUnderEveryName) {
+  WriteFile(Path("doc.BSE"), "document bytes");
+  ASSERT_EQ(::mkdir(Path("sub").c_str(), 0700), 0);
+  ASSERT_EQ(::link(Path("doc.BSE").c_str(), Path("hard.BSE").c_str()), 0);
+  ASSERT_EQ(::symlink(Path("doc.BSE").c_str(), Path("soft.BSE").c_str()), 0);
+  WriteFile(Path("other.plt"), "old stream");
+  PosixFileSystem files;
+  {
+    Opened<ReadableFile> document = files.OpenForReading(Path("doc.BSE"));
+    ASSERT_EQ(document.error, 0);
+    for (const std::string name : {"doc.BSE", "hard.BSE", "soft.BSE", "sub/../doc.BSE", "./doc.BSE"}) {
+      Opened<ByteSink> output = OpenOutputFile(Path(name));
+      EXPECT_EQ(output.error, 55) << name;
+      EXPECT_EQ(output.channel, nullptr) << name;
+    }
+    EXPECT_EQ(ReadAll(*document.channel), "document bytes");
+    // Any other file is emptied as before.
+    Opened<ByteSink> other = OpenOutputFile(Path("other.plt"));
+    ASSERT_EQ(other.error, 0);
+    EXPECT_EQ(Contents(Path("other.plt")), "");
+  }
+  EXPECT_EQ(Contents(Path("doc.BSE")), "document bytes");
+  // Once the document is closed again, the file is only a file.
+  EXPECT_EQ(OpenOutputFile(Path("hard.BSE")).error, 0);
+  EXPECT_EQ(Contents(Path("doc.BSE")), "");
+}
+
 }  // namespace
 }  // namespace tenji

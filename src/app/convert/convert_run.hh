@@ -9,7 +9,4 @@ namespace tenji {
 // or job error). Messages go to standard error.
 int RunConversion(const ConvertOptions& options);
 
-// The job the options ask for, in the format they name or the document's extension gives.
-ConversionJob ConversionJobOf(const ConvertOptions& options);
-
 }  // namespace tenji

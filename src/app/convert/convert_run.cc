@@ -1,9 +1,10 @@
-#include "app/common/convert_run.hh"
+#include "app/convert/convert_run.hh"
 
 #include <string>
 
 #include "app/common/convert_job.hh"
 #include "app/common/text_output.hh"
+#include "app/common/watched_sink.hh"
 #include "platform/system/host_devices.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/system/posix_files.hh"
@@ -11,21 +12,6 @@
 
 namespace tenji {
 namespace {
-
-// Remembers whether a failure was the output's own, so that its message names the output.
-class WatchedSink : public ByteSink {
- public:
-  WatchedSink(std::unique_ptr<ByteSink> sink, bool& failed) : sink_(std::move(sink)), failed_(failed) {}
-  WriteOutcome Write(std::string_view bytes) override {
-    WriteOutcome outcome = sink_->Write(bytes);
-    if (outcome.error != 0) failed_ = true;
-    return outcome;
-  }
-
- private:
-  std::unique_ptr<ByteSink> sink_;
-  bool& failed_;
-};
 
 // Without --send, whatever the device text, the stream goes to the output file or to standard output; the
 // device text only decides the line layout.
@@ -74,7 +60,8 @@ class ProgressLine {
 
 class ConverterReport : public ConversionReport {
  public:
-  explicit ConverterReport(const ConverterOutput& output) : output_(output) {}
+  ConverterReport(const ConverterOutput& output, const PosixFileSystem& files)
+      : output_(output), files_(files) {}
   void PageBegins(int copy, int page) override { progress_.Show(copy, page); }
   void PageEmbossed(int, int) override {}
   void UnsupportedFormat(const std::string& marksRead, const std::string& expected) override {
@@ -84,6 +71,9 @@ class ConverterReport : public ConversionReport {
   void JobError(int number) override {
     if (output_.failed)
       Say("cannot write the output " + output_.Name() + ": " + ErrorText(number));
+    else if (!files_.FailedSpoolFolder().empty())
+      Say("cannot copy the document to the temporary folder " + files_.FailedSpoolFolder() + ": " +
+          ErrorText(number));
     else
       Say(ErrorText(number));
   }
@@ -96,35 +86,19 @@ class ConverterReport : public ConversionReport {
   }
 
   const ConverterOutput& output_;
+  const PosixFileSystem& files_;
   ProgressLine progress_;
 };
 
 }  // namespace
 
-ConversionJob ConversionJobOf(const ConvertOptions& options) {
-  ConversionJob job;
-  JobSettings& settings = job.settings;
-  settings.fileName = options.document;
-  settings.format = options.format.value_or(FormatOfDocumentPath(options.document));
-  settings.deviceText = options.deviceText;
-  settings.startPage = static_cast<std::int16_t>(options.startPage);
-  settings.endPage = static_cast<std::int16_t>(options.endPage);
-  settings.copies = static_cast<std::int16_t>(options.copies);
-  settings.leftMargin = static_cast<std::int16_t>(options.leftMargin);
-  settings.pen = options.pen;
-  settings.indentCheck = options.indentAnswer.empty() ? Answer::No : Answer::Yes;
-  job.indentAnswer = options.indentAnswer;
-  job.svgDirectory = options.svgDirectory;
-  return job;
-}
-
 int RunConversion(const ConvertOptions& options) {
-  const ConversionJob job = ConversionJobOf(options);
+  const ConversionJob job = ConversionJobOf(options.request, options.request.ranges.front());
 
   // A pipe, FIFO or "-" is read to its end first: the readers need to read at any offset.
   PosixFileSystem files(OtherDocuments::Spool);
   ConverterOutput output(options.output);
-  ConverterReport report(output);
+  ConverterReport report(output, files);
   if (!options.send) return RunConversionJob(job, files, output, report);
   // With --send the device text is opened as the dialogue opens it; the converter's screen is
   // its standard output, and a file name is a path of this machine as it stands.

@@ -1,4 +1,4 @@
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 
 #include <cerrno>
 
@@ -31,6 +31,8 @@ int ErrorNumberForErrno(int errnoValue, Access access) {
     case ENFILE: return kErrorTooManyFiles;
     case ENAMETOOLONG: return kErrorBadFileName;
     case EISDIR: return kErrorBadFileName;
+    // A descriptor that is not open for this (a standard stream closed at start).
+    case EBADF: return kErrorBadFileNameOrNumber;
     default: return access == Access::Writing ? kErrorDeviceFault : kErrorIoDevice;
   }
 }

@@ -8,8 +8,10 @@ inline constexpr int kErrorOverflow = 6;
 inline constexpr int kErrorDivisionByZero = 11;
 inline constexpr int kErrorDeviceTimeout = 24;
 inline constexpr int kErrorDeviceFault = 25;
+inline constexpr int kErrorBadFileNameOrNumber = 52;
 inline constexpr int kErrorFileNotFound = 53;
 inline constexpr int kErrorBadFileMode = 54;
+inline constexpr int kErrorAlreadyOpen = 55;
 inline constexpr int kErrorIoDevice = 57;
 inline constexpr int kErrorDiskFull = 61;
 inline constexpr int kErrorBadFileName = 64;
@@ -19,12 +21,5 @@ inline constexpr int kErrorWriteProtected = 70;
 inline constexpr int kErrorDiskNotReady = 71;
 inline constexpr int kErrorBadPath = 75;
 inline constexpr int kErrorPathNotFound = 76;
-
-// Device: opening a printer port, where a missing node or one that is no terminal means the
-// port is not there ("device not ready") rather than a missing file.
-enum class Access { Reading, Writing, Device };
-
-// The one place where the system's errno values become message-table numbers.
-int ErrorNumberForErrno(int errnoValue, Access access);
 
 }  // namespace tenji
