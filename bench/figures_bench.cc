@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogue/operator_questions.hh"
+#include "app/dialogue/screen_preview.hh"
 #include "formats/document_channel.hh"
 #include "job/figures.hh"
 #include "job/job_settings.hh"
@@ -37,7 +39,7 @@ struct Bench {
   Bench()
       : console{screen, keys, DisplayProfile::Vga480}, document(file, trap),
         plotter(sink, LayoutForDevice("COM1:9600,N,8,1"), trap),
-        job{settings, console, document, plotter, trap, [this](float, float) { ++dots; }} {
+        job{settings, questions, &preview, document, plotter, trap, [this](float, float) { ++dots; }} {
     settings.deviceText = "COM1:9600,N,8,1";
   }
   ErrorTrap trap = [](const ErrorReport& report) { throw JobAbandoned{report}; };
@@ -45,6 +47,8 @@ struct Bench {
   ScreenModel screen{DisplayProfile::Vga480};
   ScriptedKeys keys;
   Console console;
+  OperatorQuestions questions{console, trap};
+  ScreenPreview preview{console};
   NoDocument file;
   DocumentChannel document;
   CountingSink sink;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/answer.hh"
+#include "platform/base/answer.hh"
 #include "platform/screen/key_input.hh"
 
 namespace tenji {

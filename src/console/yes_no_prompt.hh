@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "console/answer.hh"
+#include "platform/base/answer.hh"
 
 #include "platform/screen/key_input.hh"
 

@@ -3,19 +3,19 @@
 #include <vector>
 
 #include "job/dot_placement.hh"
-#include "platform/base/display_profile.hh"
 
 namespace tenji {
 
 // Every page puts its cells at the same few hundred positions, so the placement and the
-// command text of each dot are worked out once per margin and profile and reused. Outside the
-// standard page the dots are computed as they come. The positions are made on first use, so a
-// job that embosses no cell allocates nothing.
+// command text of each dot are worked out once per margin and reused. Outside the standard
+// page the dots are computed as they come. The positions are made on first use, so a job that
+// embosses no cell allocates nothing.
 struct CellDotCache {
   static constexpr int kColumns = 32;
   static constexpr int kLines = 22;
   struct Dot {
     DotPlacement placement;
+    float x = 0;
     float y = 0;
     DotCommandText command;
   };
@@ -24,7 +24,6 @@ struct CellDotCache {
     Dot dots[6];
   };
   int leftMargin = -1;
-  DisplayProfile profile = DisplayProfile::Vga480;
   std::vector<Position> positions;
 };
 

@@ -7,15 +7,20 @@
 
 namespace tenji {
 
-// Where a dot lands, computed exactly as the printer and the preview take it.
+// Where a dot lands, computed exactly as the printer takes it.
 struct DotPlacement {
   float squeezedX = 0;
-  int pixelColumn = 0;
-  int pixelRow = 0;
   long long plotterX = 0;
   long long plotterY = 0;
 };
-DotPlacement PlaceDot(float x, float y, int leftMargin, DisplayProfile profile);
+DotPlacement PlaceDot(float x, float y, int leftMargin);
+
+// The pixel of the preview sheet that shows a dot at (squeezedX, y) on a screen of `profile`.
+struct PreviewPixel {
+  int column = 0;
+  int row = 0;
+};
+PreviewPixel PreviewPixelOf(float squeezedX, float y, DisplayProfile profile);
 
 // "PA" X "," Y ";PD;PU;", formed without allocating: it is written once per dot.
 struct DotCommandText {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/base/int16.hh"
-#include "platform/screen/screen_model.hh"
 
 static_assert(FLT_EVAL_METHOD == 0, "float arithmetic must be evaluated in single precision");
 
@@ -25,15 +24,20 @@ constexpr DotOffset kDots[6] = {{0, 0.0f, 0.0f},  {1, 0.0f, 6.0f}, {2, 0.0f, 12.
 int RoundToPixel(float value) { return static_cast<int>(std::nearbyint(value)); }
 
 void EmitDot(JobContext& job, const DotPlacement& placement, float y, const DotCommandText& command) {
-  int colour = job.console.profile == DisplayProfile::Vga480 ? 15 : 7;
-  job.console.screen.SetPixel(placement.pixelColumn, placement.pixelRow, colour);
   if (job.dotObserver) job.dotObserver(placement.squeezedX, y);
   job.plotter.WriteCommand(command.View());
 }
 
+void EmbossCellDot(JobContext& job, std::int16_t column, std::int16_t line, BrailleCell cell,
+                   int dot, float x, float y) {
+  DotPlacement placement = PlaceDot(x, y, job.settings.leftMargin);
+  if (job.preview) job.preview->CellDot(column, line, cell, dot, {x, y, placement.squeezedX});
+  EmitDot(job, placement, y, DotCommand(placement.plotterX, placement.plotterY));
+}
+
 }  // namespace
 
-DotPlacement PlaceDot(float x, float y, int leftMargin, DisplayProfile profile) {
+DotPlacement PlaceDot(float x, float y, int leftMargin) {
   DotPlacement placement;
   float a = 479.0f - x;
   a = a * static_cast<float>(32 - leftMargin);
@@ -41,15 +45,16 @@ DotPlacement PlaceDot(float x, float y, int leftMargin, DisplayProfile profile) 
   float squeezed = 479.0f - a;
   placement.squeezedX = squeezed;
 
-  placement.pixelColumn = RoundToPixel(squeezed / 2.0f + 200.0f);
-  float rowOffset = profile == DisplayProfile::Vga480 ? 45.0f : 15.0f;
-  placement.pixelRow = RoundToPixel(y / 2.0f + rowOffset);
-
   float plotterX = (y * 9467.0f) / 725.0f;
   float plotterY = ((479.0f - squeezed) * 6826.0f) / 479.0f;
   placement.plotterX = static_cast<long long>(std::floor(plotterX));
   placement.plotterY = static_cast<long long>(std::floor(plotterY));
   return placement;
+}
+
+PreviewPixel PreviewPixelOf(float squeezedX, float y, DisplayProfile profile) {
+  float rowOffset = profile == DisplayProfile::Vga480 ? 45.0f : 15.0f;
+  return {RoundToPixel(squeezedX / 2.0f + 200.0f), RoundToPixel(y / 2.0f + rowOffset)};
 }
 
 DotCommandText DotCommand(long long plotterX, long long plotterY) {
@@ -67,7 +72,8 @@ DotCommandText DotCommand(long long plotterX, long long plotterY) {
 }
 
 void EmbossDot(JobContext& job, float x, float y) {
-  DotPlacement placement = PlaceDot(x, y, job.settings.leftMargin, job.console.profile);
+  DotPlacement placement = PlaceDot(x, y, job.settings.leftMargin);
+  if (job.preview) job.preview->FigureDot({x, y, placement.squeezedX});
   EmitDot(job, placement, y, DotCommand(placement.plotterX, placement.plotterY));
 }
 
@@ -79,32 +85,35 @@ void EmbossCell(JobContext& job, std::int16_t column, std::int16_t line, Braille
   float originY = static_cast<float>(y0);
   if (column < 0 || column >= CellDotCache::kColumns || line < 0 || line >= CellDotCache::kLines) {
     for (const DotOffset& dot : kDots)
-      if (cell & (1u << dot.bit)) EmbossDot(job, originX + dot.dx, originY + dot.dy);
+      if (cell & (1u << dot.bit))
+        EmbossCellDot(job, column, line, cell, dot.bit + 1, originX + dot.dx, originY + dot.dy);
     return;
   }
   CellDotCache& cache = job.cellDots;
-  if (cache.positions.empty() || cache.leftMargin != job.settings.leftMargin ||
-      cache.profile != job.console.profile) {
+  if (cache.positions.empty() || cache.leftMargin != job.settings.leftMargin) {
     cache.positions.assign(CellDotCache::kColumns * CellDotCache::kLines, {});
     cache.leftMargin = job.settings.leftMargin;
-    cache.profile = job.console.profile;
   }
   CellDotCache::Position& position =
       cache.positions[static_cast<std::size_t>(line * CellDotCache::kColumns + column)];
   if (!position.known) {
     for (int i = 0; i < 6; ++i) {
-      float x = originX + kDots[i].dx;
-      float y = originY + kDots[i].dy;
       CellDotCache::Dot& dot = position.dots[i];
-      dot.placement = PlaceDot(x, y, cache.leftMargin, cache.profile);
-      dot.y = y;
+      dot.x = originX + kDots[i].dx;
+      dot.y = originY + kDots[i].dy;
+      dot.placement = PlaceDot(dot.x, dot.y, cache.leftMargin);
       dot.command = DotCommand(dot.placement.plotterX, dot.placement.plotterY);
     }
     position.known = true;
   }
-  for (int i = 0; i < 6; ++i)
-    if (cell & (1u << kDots[i].bit))
-      EmitDot(job, position.dots[i].placement, position.dots[i].y, position.dots[i].command);
+  for (int i = 0; i < 6; ++i) {
+    if ((cell & (1u << kDots[i].bit)) == 0) continue;
+    const CellDotCache::Dot& dot = position.dots[i];
+    if (job.preview)
+      job.preview->CellDot(column, line, cell, kDots[i].bit + 1,
+                           {dot.x, dot.y, dot.placement.squeezedX});
+    EmitDot(job, dot.placement, dot.y, dot.command);
+  }
 }
 
 }  // namespace tenji

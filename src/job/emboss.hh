@@ -16,7 +16,7 @@ using BrailleCell = std::uint8_t;
 // reports overflow even for an empty cell.
 void EmbossCell(JobContext& job, std::int16_t column, std::int16_t line, BrailleCell cell);
 
-// One dot at a page position: the margin squeeze, one preview pixel and one plotter command.
+// One dot of a figure at a page position: the margin squeeze, the preview, one plotter command.
 void EmbossDot(JobContext& job, float x, float y);
 
 }  // namespace tenji

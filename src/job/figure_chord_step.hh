@@ -1,7 +1,7 @@
 #pragma once
 
 #include "job/figures.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
 #include "platform/base/error_trap.hh"
 
 namespace tenji {

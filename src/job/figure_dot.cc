@@ -1,4 +1,3 @@
-#include "console/abort_poll.hh"
 #include "job/emboss.hh"
 #include "job/figures.hh"
 #include "platform/base/int16.hh"
@@ -33,7 +32,7 @@ void FigureDot(FigureContext& figures, float x, float y, DashPattern pattern, Da
   // The mask sums are formed only for a candidate that could be embossed at all.
   if (InPageArea(x, y) && (walk & pattern) != 0 && !Masked(figures, x, y)) {
     EmbossDot(figures.job, x, y);
-    if (figures.job.plotter.WaitedForDevice() && AbortPoll(figures.job.console) == Answer::Yes)
+    if (figures.job.plotter.WaitedForDevice() && figures.job.questions.AbortConfirmed())
       figures.aborted = true;
   }
   walk = static_cast<DashWalk>(walk >> 1);  // bit 0 is followed by 0: a new cycle

@@ -3,7 +3,7 @@
 #include "job/figure_chord_step.hh"
 #include "job/figures.hh"
 #include "job/single_precision.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
 
 namespace tenji {
 namespace {

@@ -1,7 +1,7 @@
 #include "job/figure_chord_step.hh"
 #include "job/figures.hh"
 #include "job/single_precision.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
 #include "platform/base/int16.hh"
 
 namespace tenji {

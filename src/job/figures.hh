@@ -50,7 +50,7 @@ inline constexpr int kChordHalvingLimit = 100;
 
 // Decides about one candidate dot and advances the walk. A pattern of 0 has no bit to start a
 // cycle from: no dot, and the walk is left as it is. When embossing the dot had to wait for a
-// slow device, the keyboard is polled as between two records, so that a big figure on a serial
+// slow device, the abort question is asked as between two records, so that a big figure on a serial
 // embosser does not keep the abort question away for many seconds.
 void FigureDot(FigureContext& figures, float x, float y, DashPattern pattern, DashWalk& walk);
 

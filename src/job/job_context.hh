@@ -4,17 +4,20 @@
 
 #include "formats/document_channel.hh"
 #include "job/cell_dot_cache.hh"
+#include "job/job_preview.hh"
+#include "job/job_questions.hh"
 #include "job/job_settings.hh"
 #include "job/plotter_channel.hh"
 #include "platform/base/error_trap.hh"
-#include "platform/screen/key_input.hh"
 
 namespace tenji {
 
 // What the readers and the dot output of one running job work with.
 struct JobContext {
   const JobSettings& settings;
-  Console& console;
+  JobQuestions& questions;
+  // Null when nobody watches the job.
+  JobPreview* preview;
   DocumentChannel& document;
   PlotterChannel& plotter;
   const ErrorTrap& trap;

@@ -1,9 +1,7 @@
 #include "job/job_page_sink.hh"
 
-#include "console/abort_poll.hh"
 #include "job/emboss.hh"
 #include "job/figures.hh"
-#include "job/indent_question.hh"
 
 namespace tenji {
 
@@ -22,12 +20,10 @@ bool JobPageSink::DrawFigure(const Figure& figure, const std::vector<MaskRect>& 
   return figures.aborted;
 }
 
-bool JobPageSink::AbortConfirmed() { return AbortPoll(job_.console) == Answer::Yes; }
+bool JobPageSink::AbortConfirmed() { return job_.questions.AbortConfirmed(); }
 
-// Esc leaves the indent question without a word; the indent then ends the lines.
 IndentSide JobPageSink::AskIndent(std::int16_t line, std::int16_t indent) {
-  return tenji::AskIndent(job_, line, indent) == LineStartWord() ? IndentSide::LineStart
-                                                                 : IndentSide::LineEnd;
+  return job_.questions.AskIndent(line, indent);
 }
 
 JobPageReading::JobPageReading(JobContext& job)

@@ -8,7 +8,7 @@ namespace tenji {
 
 // The readers' pages embossed by a job: cells and figures become dots on the device and the
 // preview, line ends and pens go to the plotter, the abort poll and the indent question go to
-// the operator.
+// the job's questions.
 class JobPageSink final : public PageSink {
  public:
   explicit JobPageSink(JobContext& job) : job_(job) {}

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/answer.hh"
+#include "platform/base/answer.hh"
 #include "formats/document_format.hh"
 #include "formats/pen.hh"
 

@@ -5,8 +5,6 @@
 #include "job/job_context.hh"
 #include "job/job_page_sink.hh"
 #include "platform/base/int16.hh"
-#include "platform/screen/screen_model.hh"
-#include "platform/base/shift_jis.hh"
 
 namespace tenji {
 namespace {
@@ -18,28 +16,6 @@ std::unique_ptr<ReadableFile> OpenDocument(PrintPlatform& platform, const std::s
     return opened.error;
   });
   return std::move(opened.channel);
-}
-
-void WriteStatus(ScreenModel& screen, const JobSettings& settings, int copy, int page) {
-  static const std::string kFileLabel = ToShiftJis("ファイル名=");
-  static const std::string kCopyLabel = ToShiftJis("部数=");
-  static const std::string kPageLabel = ToShiftJis("ページ=");
-  screen.MoveCursor(1, 1);
-  screen.Write(kFileLabel);
-  screen.Write(settings.DocumentPath(), true);
-  screen.Write(kCopyLabel);
-  screen.WriteNumber(copy, true);
-  screen.LineEnd();
-  screen.Write(kPageLabel);
-  screen.WriteNumber(page, true);
-  screen.LineEnd();
-}
-
-void DrawPreviewSheet(ScreenModel& screen, DisplayProfile profile) {
-  if (profile == DisplayProfile::Vga480)
-    screen.FillRect(200, 45, 440, 428, 7);
-  else
-    screen.FillRect(200, 15, 440, 378, 8);
 }
 
 PageResult ReadPage(PageReading& reading, DocumentFormat format, std::uint32_t position,
@@ -69,13 +45,12 @@ void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChanne
   LineLayout layout = LayoutForDevice(settings.deviceText);
   channels.plotter = std::make_unique<PlotterChannel>(*channels.device, layout, platform.trap);
   const bool toScreen = IsScreenDevice(settings.deviceText);
-  // The screen shows the plotter text as it comes, between the job's own screen writes.
+  // The screen shows the plotter text as it comes, between the preview's own screen writes.
   if (toScreen && platform.screenDeviceIsConsole) channels.plotter->SetUnbuffered();
 
-  JobContext job{settings, platform.console, *channels.document, *channels.plotter, platform.trap,
-                 platform.dotObserver};
+  JobContext job{settings,          platform.questions, platform.preview, *channels.document,
+                 *channels.plotter, platform.trap,      platform.dotObserver};
   JobPageReading pages(job);
-  ScreenModel& screen = platform.console.screen;
   const std::uint32_t firstPage =
       settings.format == DocumentFormat::Bes ? kBesFirstPagePosition : kBaseFirstPagePosition;
 
@@ -86,17 +61,18 @@ void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChanne
     for (;;) {
       bool printIt = page >= settings.startPage;
       if (platform.pageObserver) platform.pageObserver(copy, page, printIt);
-      screen.ClearScreen();
-      WriteStatus(screen, settings, copy, page);
-      if (toScreen) screen.LineEnd();
-      DrawPreviewSheet(screen, platform.console.profile);
+      if (platform.preview) platform.preview->PageBegins(settings, copy, page, printIt);
       if (page == settings.startPage) {
         job.plotter.Write(";IN;");
         job.plotter.Write(PenCommand(settings.pen));
       }
+      const std::uint64_t dotsBefore = job.plotter.CommandsWritten();
       PageResult result = ReadPage(pages.Reading(), settings.format, position, printIt);
       position = result.nextPosition;
-      if (printIt) {
+      // A page aborted before its first dot has no sheet of its own to eject: the page before
+      // has been advanced already, and a second advance would waste a blank sheet.
+      const bool blankAbort = result.aborted && job.plotter.CommandsWritten() == dotsBefore;
+      if (printIt && !blankAbort) {
         // An aborted page ends after what the device has already been handed, not after the
         // minute a slow embosser would still need for the rest of it.
         if (result.aborted) job.plotter.DropUnsent();

@@ -4,11 +4,12 @@
 #include <memory>
 
 #include "formats/document_channel.hh"
+#include "job/job_preview.hh"
+#include "job/job_questions.hh"
 #include "job/job_settings.hh"
 #include "job/plotter_channel.hh"
 #include "platform/base/error_trap.hh"
 #include "platform/base/io_interfaces.hh"
-#include "platform/screen/key_input.hh"
 
 namespace tenji {
 
@@ -16,8 +17,10 @@ namespace tenji {
 struct PrintPlatform {
   FileSystem& files;
   Devices& devices;
-  Console& console;
+  JobQuestions& questions;
   const ErrorTrap& trap;
+  // Null when nobody watches the job.
+  JobPreview* preview = nullptr;
   std::function<void(float x, float y)> dotObserver;
   // Told when a page begins, before anything of it is read.
   std::function<void(int copy, int page, bool printIt)> pageObserver;

@@ -32,8 +32,7 @@ std::string CellText(int column, int line, int cell) {
   for (int dot = 0; dot < 6; ++dot) {
     if (!(cell & (1 << dot))) continue;
     DotPlacement placement = PlaceDot(static_cast<float>(15 * column + dx[dot]),
-                                      static_cast<float>(33 * line + 8 + dy[dot]), 0,
-                                      DisplayProfile::Vga480);
+                                      static_cast<float>(33 * line + 8 + dy[dot]), 0);
     text += DotCommand(placement.plotterX, placement.plotterY).View();
   }
   return text;
@@ -145,7 +144,7 @@ TEST(BesPage, AFigureBlockEndsTheLineAndTheTextPenIsSelectedAgain) {
   PageReader reader(BesDocument({Codes({253, 161}) + block + Codes({161})}));
   reader.settings.pen = Pen::Small;
   reader.Read();
-  DotPlacement figureDot = PlaceDot(10, 20, 0, DisplayProfile::Vga480);
+  DotPlacement figureDot = PlaceDot(10, 20, 0);
   EXPECT_EQ(reader.Stream(), CellText(0, 0, 1) + "\rSP3;" +
                                  std::string(DotCommand(figureDot.plotterX, figureDot.plotterY).View()) +
                                  "\rSP2;" + CellText(1, 0, 1));
@@ -330,7 +329,7 @@ TEST(BesPage, AnAbortInsideAFigureBlockEndsThePageWithoutAnotherPoll) {
   PageResult result = reader.Read();
   EXPECT_TRUE(result.aborted);
   EXPECT_EQ(reader.keys.pollKeys.size(), 2u);
-  DotPlacement figureDot = PlaceDot(10, 20, 0, DisplayProfile::Vga480);
+  DotPlacement figureDot = PlaceDot(10, 20, 0);
   EXPECT_EQ(reader.Stream(),
             std::string(DotCommand(figureDot.plotterX, figureDot.plotterY).View()) + "\rSP1;");
 }

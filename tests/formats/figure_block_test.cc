@@ -1,3 +1,5 @@
+#include "app/dialogue/operator_questions.hh"
+#include "app/dialogue/screen_preview.hh"
 #include "formats/figure_block.hh"
 
 #include <gtest/gtest.h>
@@ -41,7 +43,7 @@ std::string DotRecord(int pen, int x, int y, int f8 = 0, int f10 = 0) {
 }
 
 std::string DotText(float x, float y) {
-  DotPlacement placement = PlaceDot(x, y, 0, DisplayProfile::Vga480);
+  DotPlacement placement = PlaceDot(x, y, 0);
   return std::string(DotCommand(placement.plotterX, placement.plotterY).View());
 }
 
@@ -238,7 +240,7 @@ struct SlowBlockReader {
     document.Seek(2);
   }
   FigureBlockOutcome Read() {
-    JobContext job{settings, console, document, plotter, trap, {}};
+    JobContext job{settings, questions, &preview, document, plotter, trap, {}};
     JobPageReading pages(job);
     return ReadFigureBlock(pages.Reading());
   }
@@ -248,6 +250,8 @@ struct SlowBlockReader {
   ScreenModel screen;
   ScriptedKeys keys;
   Console console;
+  OperatorQuestions questions{console, trap};
+  ScreenPreview preview{console};
   testing::MemoryFile file;
   DocumentChannel document;
   testing::SlowSink sink;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "app/dialogue/operator_questions.hh"
+#include "app/dialogue/screen_preview.hh"
 #include "formats/base_reader.hh"
 #include "formats/bes_reader.hh"
 #include "job/emboss.hh"
@@ -51,11 +53,13 @@ void ReadDocument(const std::string& bytes, DocumentFormat format) {
   keys.repeatWhenEmpty = {keys::kRight, keys::kEnter, keys::kEnter};
   Console console{screen, keys, DisplayProfile::Vga480};
   ErrorTrap trap = [](const ErrorReport& report) { throw JobAbandoned{report}; };
+  OperatorQuestions questions(console, trap);
+  ScreenPreview preview(console);
   BytesFile file(bytes);
   DocumentChannel document(file, trap);
   Discard device;
   PlotterChannel plotter(device, LayoutForDevice(settings.deviceText), trap);
-  JobContext job{settings, console, document, plotter, trap, {}};
+  JobContext job{settings, questions, &preview, document, plotter, trap, {}};
   JobPageReading pages(job);
   try {
     std::uint32_t position;

@@ -97,8 +97,7 @@ TEST_F(EmbossFixture, EveryCellPositionOfAPageGivesTheDotsOfItsOwnComputation) {
         std::string expected;
         for (auto [dx, dy] : {std::pair{0, 0}, {0, 6}, {0, 12}, {6, 0}, {6, 6}, {6, 12}}) {
           DotPlacement p = PlaceDot(static_cast<float>(15 * column + dx),
-                                    static_cast<float>(33 * line + 8 + dy), margin,
-                                    DisplayProfile::Vga480);
+                                    static_cast<float>(33 * line + 8 + dy), margin);
           expected += DotCommand(p.plotterX, p.plotterY).View();
         }
         ASSERT_EQ(Stream(), expected) << column << "," << line << " margin " << margin;

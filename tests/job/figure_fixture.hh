@@ -34,7 +34,7 @@ struct FigureFixture : ::testing::Test, JobRig {
   // The observer sees x after the margin squeeze, which even with margin 0 rounds twice
   // (479 - x and back); expected figure positions are compared after the same squeeze.
   static Dot AsObserved(Dot candidate) {
-    return Dot{PlaceDot(candidate.x, candidate.y, 0, DisplayProfile::Vga480).squeezedX,
+    return Dot{PlaceDot(candidate.x, candidate.y, 0).squeezedX,
                candidate.y};
   }
   void ExpectDots(const std::vector<Dot>& candidates) {

@@ -1,3 +1,5 @@
+#include "app/dialogue/operator_questions.hh"
+#include "app/dialogue/screen_preview.hh"
 #include "job/print_job.hh"
 
 #include <gtest/gtest.h>
@@ -147,10 +149,12 @@ TEST_F(JobFixture, TheParallelLineWidthCountsAcrossPagesAndCopies) {
 TEST_F(JobFixture, StatusRowsOfEveryPageIncludingSkippedOnes) {
   PicturingKeys keys;
   Console console{memory.screen, keys, DisplayProfile::Vga480};
+  OperatorQuestions questions(console, memory.trap);
+  ScreenPreview preview(console);
   memory.files.files["DOC.BSE"] = PagesOf("ABC");
   settings.startPage = 2;
   settings.copies = 2;
-  PrintPlatform platform{memory.files, memory.devices, console, memory.trap, {}, {}};
+  PrintPlatform platform{memory.files, memory.devices, questions, memory.trap, &preview, {}, {}};
   JobChannels channels;
   RunPrintJob(settings, platform, channels);
   CloseChannels(channels);
@@ -173,9 +177,11 @@ TEST_F(JobFixture, TheScreenDeviceInAnyCaseGetsAnEmptyLineAfterTheStatus) {
   for (const char* device : {"SCRN:", "scrn:", "Scrn:", "LPT1:"}) {
     PicturingKeys keys;
     Console console{memory.screen, keys, DisplayProfile::Vga480};
+    OperatorQuestions questions(console, memory.trap);
+    ScreenPreview preview(console);
     memory.files.files["DOC.BSE"] = PagesOf("A");
     settings.deviceText = device;
-    PrintPlatform platform{memory.files, memory.devices, console, memory.trap, {}, {}};
+    PrintPlatform platform{memory.files, memory.devices, questions, memory.trap, &preview, {}, {}};
     JobChannels channels;
     RunPrintJob(settings, platform, channels);
     CloseChannels(channels);
@@ -343,6 +349,14 @@ TEST_F(JobFixture, AnAbortInsideALineStopsAtOnceWithoutTheLineEnd) {
                                                         .Cell(0, 0, 1).Cell(1, 0, 3)
                                                         .Text("AF;").LineEnd()
                                                         .Stream());
+}
+
+TEST_F(JobFixture, AnAbortBeforeTheFirstDotOfAPageAdvancesNoBlankSheet) {
+  AbortAtPoll(memory, 2);  // after A, then after the blank that begins page 2
+  EXPECT_EQ(Run(BaseDocument("A\x1a B\x1a")), ";IN;SP1;" + ExpectedStream(kSerial)
+                                                            .Cell(0, 0, 1).Text("AF;").LineEnd()
+                                                            .Stream());
+  EXPECT_EQ(visits, (std::vector<Visit>{{1, 1, true}, {1, 2, true}}));
 }
 
 TEST_F(JobFixture, AnAbortWhileSkippingWritesNothing) {

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <string>
 
+#include "app/dialogue/operator_questions.hh"
+#include "app/dialogue/screen_preview.hh"
 #include "job/print_job.hh"
 #include "platform/system/host_devices.hh"
 #include "support/memory_platform.hh"
@@ -19,6 +21,10 @@ using testing::LineReader;
 using testing::PseudoTerminal;
 
 constexpr double kLineBytesPerSecond = 960;  // 9600 baud
+// The ports of these tests wait a tenth of the real time-out, in slices of a tenth of the real
+// ones, so that the stalled line takes a second, not ten. A keyboard left unwatched for a whole
+// time-out is the fault to catch: that bound is thirty slices, and holds on a loaded machine.
+constexpr PortTiming kTiming{50ms, 1500ms};
 
 // Three pages of 22 lines of full cells: about 75 KB of dot commands a page, more than a minute
 // of the line each, and far more than the buffers of any pseudo-terminal hold.
@@ -74,7 +80,7 @@ struct SlowLineFixture : ::testing::Test {
           path = name;
           return 0;
         },
-                {}) {}
+                {}, "/dev", kTiming) {}
 
   // Runs the job on the line and returns what the line received.
   std::string Run(const JobSettings& settings, const std::string& document, KeyInput& keys,
@@ -83,7 +89,9 @@ struct SlowLineFixture : ::testing::Test {
     files.files[settings.DocumentPath()] = document;
     ScreenModel screen(DisplayProfile::Vga480);
     Console console{screen, keys, DisplayProfile::Vga480};
-    PrintPlatform platform{files, devices, console, trap, {}, {}};
+    OperatorQuestions questions(console, trap);
+    ScreenPreview preview(console);
+    PrintPlatform platform{files, devices, questions, trap, &preview, {}, {}};
     JobChannels channels;
     RunPrintJob(settings, platform, channels);
     CloseChannels(channels);
@@ -101,21 +109,21 @@ TEST_F(SlowLineFixture, AKeyReachesTheAbortPollSoonAndYesEndsAfterWholeCommands)
   const std::string full = testing::UndisturbedStream(settings, document);
 
   LineReader reader(line.master(), kLineBytesPerSecond, LineReader::Pace::Paced);
-  KeyAfterReading keys(reader, 2000);
+  KeyAfterReading keys(reader, 1000);
   testing::RecordingTrap recorder;
   ErrorTrap trap = recorder.Trap();
   const std::string sent = Run(settings, document, keys, trap, reader);
 
   ASSERT_TRUE(keys.keyGiven);
-  EXPECT_LT(keys.keyDelay, 2s) << "the key waited for the line";
-  EXPECT_LT(keys.longestGap, 2s) << "the keyboard went unwatched while the line was slow";
+  EXPECT_LT(keys.keyDelay, kTiming.timeout) << "the key waited for the line";
+  EXPECT_LT(keys.longestGap, kTiming.timeout) << "the keyboard went unwatched while the line was slow";
   EXPECT_TRUE(recorder.reports.empty());
 
   // What the line took stays; then the page advance, directly after a whole command. The rest
   // of the job, not yet handed to the line, is dropped.
   ASSERT_TRUE(sent.ends_with("AF;\r"));
   const std::string before = sent.substr(0, sent.size() - 4);
-  EXPECT_GE(before.size(), 2000u);
+  EXPECT_GE(before.size(), 1000u);
   EXPECT_LT(before.size() + 75000, full.size());
   ASSERT_TRUE(full.starts_with(before));
   const char next = full[before.size()];
@@ -141,8 +149,9 @@ TEST_F(SlowLineFixture, ALineThatStopsTakingReportsTheTimeOutAndRetryGoesOnUndis
   const std::string sent = Run(settings, document, keys, trap, reader);
 
   EXPECT_EQ(reports, std::vector<int>{24});
-  EXPECT_GE(reportedAfter, 10s);
-  EXPECT_LT(keys.longestGap, 2s) << "the keyboard went unwatched while the line took nothing";
+  EXPECT_GE(reportedAfter, kTiming.timeout);
+  EXPECT_LT(keys.longestGap, kTiming.timeout)
+      << "the keyboard went unwatched while the line took nothing";
   EXPECT_EQ(sent.size(), full.size());
   EXPECT_TRUE(sent == full) << "the stream after Retry is not the stream of the job";
 }

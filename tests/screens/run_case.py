@@ -227,14 +227,18 @@ def read_case(folder):
     return settings, steps
 
 
+# The terminal scripts of tests/e2e build their locales with the same script.
+BUILD_LOCALE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                            "build_locale.sh")
+
+
 def build_locale(work, spec):
     source, charmap, name = spec.split()
     target = os.path.join(work, "locales")
-    os.makedirs(target, exist_ok=True)
-    subprocess.run(["localedef", "-i", source, "-f", charmap, os.path.join(target, name)],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if not os.path.exists(os.path.join(target, name, "LC_TIME")):
-        raise CaseFailed("localedef could not build %s" % name)
+    built = subprocess.run(["bash", BUILD_LOCALE, source, charmap, name, target],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if built.returncode != 0:
+        raise CaseFailed(built.stderr.strip() or "no locale %s" % name)
     return target
 
 

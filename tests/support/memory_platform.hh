@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogue/operator_questions.hh"
+#include "app/dialogue/screen_preview.hh"
 #include "job/job_context.hh"
 #include "job/print_job.hh"
 #include "platform/base/error_trap.hh"
@@ -111,7 +113,10 @@ struct MemoryPlatform {
   Console console;
   RecordingTrap recorder;
   ErrorTrap trap = recorder.Trap();
-  PrintPlatform Platform() { return PrintPlatform{files, devices, console, trap, {}, {}}; }
+  // The job asks and shows as the dialogue's job does.
+  OperatorQuestions questions{console, trap};
+  ScreenPreview preview{console};
+  PrintPlatform Platform() { return PrintPlatform{files, devices, questions, trap, &preview, {}, {}}; }
 };
 
 // A dot as the job's observer saw it, after the margin squeeze. Printed with hex floats, so a
@@ -134,10 +139,10 @@ struct JobRig {
         plotter(sink, LayoutForDevice(device), trap) {
     settings.deviceText = device;
   }
-  JobContext Job() { return JobContext{settings, console, document, plotter, trap, {}}; }
+  JobContext Job() { return JobContext{settings, questions, &preview, document, plotter, trap, {}}; }
   // A job whose observer keeps every dot in `dots`.
   JobContext WatchedJob() {
-    return JobContext{settings, console, document, plotter, trap,
+    return JobContext{settings, questions, &preview, document, plotter, trap,
                       [this](float x, float y) { dots.push_back(Dot{x, y}); }};
   }
   std::string Stream() {
@@ -151,6 +156,8 @@ struct JobRig {
   ScreenModel screen;
   ScriptedKeys keys;
   Console console;
+  OperatorQuestions questions{console, trap};
+  ScreenPreview preview{console};
   MemoryFile file;
   DocumentChannel document;
   MemorySink sink;

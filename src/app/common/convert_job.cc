@@ -3,14 +3,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/common/cancel_keys.hh"
 #include "app/common/error_messages.hh"
+#include "app/common/fixed_answers.hh"
 #include "app/common/svg_pages.hh"
 #include "app/common/text_output.hh"
 #include "formats/document_header.hh"
 #include "job/print_job.hh"
-#include "platform/screen/screen_model.hh"
-#include "platform/screen/scripted_keys.hh"
 #include "platform/system/output_directory.hh"
 #include "platform/system/posix_files.hh"
 
@@ -47,18 +45,12 @@ ConversionJob ConversionJobOf(const JobRequest& request, const PageRange& range)
 int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& output,
                      ConversionReport& report) {
   const JobSettings& settings = job.settings;
-  ScreenModel screen(DisplayProfile::Vga480);
-  ScriptedKeys answers;
-  // Right then Enter picks the second word of the indent question, Enter alone the first.
-  if (job.indent == IndentAnswer::LineEnd)
-    answers.repeatWhenEmpty = {keys::kRight, keys::kEnter};
-  else
-    answers.repeatWhenEmpty = {keys::kEnter};
-  CancellableKeys keys(answers, job.cancelled);
-  Console console{screen, keys, DisplayProfile::Vga480};
-
+  // Every indent is answered as the request says.
+  FixedAnswers answers(job.indent == IndentAnswer::LineEnd ? IndentSide::LineEnd
+                                                           : IndentSide::LineStart,
+                       job.cancelled);
   ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
-  PrintPlatform platform{files, output, console, trap, {}, {}};
+  PrintPlatform platform{files, output, answers, trap, nullptr, {}, {}};
   platform.screenDeviceIsConsole = false;
 
   std::unique_ptr<SvgPages> pictures;
@@ -66,16 +58,24 @@ int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& outpu
     pictures = std::make_unique<SvgPages>(job.svgDirectory, OpenOutputFile);
     platform.dotObserver = [&](float x, float y) { pictures->Dot(x, y); };
   }
+  JobChannels channels;
+  std::uint64_t dotsBeforePage = 0;
+  auto pageHasDots = [&] {
+    return channels.plotter && channels.plotter->CommandsWritten() > dotsBeforePage;
+  };
   // A page counts as embossed once the next one begins or the job returns: by then its page
-  // advance has been flushed to the output.
+  // advance has been flushed to the output. A page cancelled before its first dot is not
+  // advanced, and not counted.
   std::optional<std::pair<int, int>> embossing;
   auto pageDone = [&] {
-    if (embossing) report.PageEmbossed(embossing->first, embossing->second);
+    if (embossing && (pageHasDots() || !answers.Stopped()))
+      report.PageEmbossed(embossing->first, embossing->second);
     embossing.reset();
   };
   // Only the first copy is drawn: the other copies are the same pages again.
   platform.pageObserver = [&](int copy, int page, bool printIt) {
     pageDone();
+    dotsBeforePage = channels.plotter->CommandsWritten();
     report.PageBegins(copy, page);
     if (printIt) embossing = std::make_pair(copy, page);
     if (!pictures) return;
@@ -85,7 +85,6 @@ int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& outpu
       pictures->EndPage();
   };
 
-  JobChannels channels;
   try {
     {
       Opened<ReadableFile> opened = files.OpenForReading(settings.DocumentPath());

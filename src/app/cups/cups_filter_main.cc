@@ -3,21 +3,20 @@
 
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "app/common/convert_job.hh"
 #include "app/cups/cups_format.hh"
 #include "app/cups/cups_options.hh"
+#include "app/cups/printer_description.hh"
 #include "app/common/error_messages.hh"
 #include "app/common/error_messages_english.hh"
 #include "app/common/text_output.hh"
 #include "app/common/watched_sink.hh"
 #include "platform/system/standard_streams.hh"
 #include "platform/base/shift_jis.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/termination_signal.hh"
 
@@ -55,7 +54,8 @@ class StandardOutput : public Devices {
 
 class FilterReport : public ConversionReport {
  public:
-  explicit FilterReport(const StandardOutput& output) : output_(output) {}
+  FilterReport(const StandardOutput& output, const PosixFileSystem& files)
+      : output_(output), files_(files) {}
   void PageBegins(int copy, int page) override {
     Tell("INFO:", "copy " + std::to_string(copy) + ", page " + std::to_string(page));
   }
@@ -70,6 +70,9 @@ class FilterReport : public ConversionReport {
   void JobError(int number) override {
     if (output_.failed)
       TellError(number, "cannot write the plotter stream to standard output: " + EnglishErrorMessage(number));
+    else if (!files_.FailedSpoolFolder().empty())
+      TellError(number, "cannot copy the document to the temporary folder " +
+                            files_.FailedSpoolFolder() + ": " + EnglishErrorMessage(number));
     else
       TellError(number, EnglishErrorMessage(number));
   }
@@ -77,18 +80,8 @@ class FilterReport : public ConversionReport {
 
  private:
   const StandardOutput& output_;
+  const PosixFileSystem& files_;
 };
-
-std::string ReadPrinterDescription() {
-  const char* path = std::getenv("PPD");
-  if (path == nullptr || *path == '\0') return {};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Tell("DEBUG:", std::string("cannot read the printer description ") + path + ", using the built-in defaults");
-    return {};
-  }
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 int RunFilter(int argc, char** argv) {
   const volatile std::sig_atomic_t* cancelled = WatchTermination();
@@ -99,9 +92,14 @@ int RunFilter(int argc, char** argv) {
     WriteToStandardError(kUsage);
     return 1;
   }
-  const char* deviceUri = std::getenv("DEVICE_URI");
-  ResolvedCupsJob resolved =
-      ResolveCupsJob(argv[4], argv[5], ReadPrinterDescription(), deviceUri ? deviceUri : "");
+  PrinterDescriptionRead description = ReadPrinterDescription(std::getenv("PPD"));
+  if (!description.note.empty()) Tell("DEBUG:", description.note);
+  if (!description.error.empty()) {
+    Tell("ERROR:", description.error);
+    return 1;
+  }
+  ResolvedCupsJob resolved = ResolveCupsJob(argv[4], argv[5], description.description.get(),
+                                            std::getenv("DEVICE_URI"));
   if (!resolved.error.empty()) {
     TellError(5, resolved.error);
     return 1;
@@ -112,7 +110,7 @@ int RunFilter(int argc, char** argv) {
   const std::string& document = request.document;
   PosixFileSystem files(OtherDocuments::Spool);
   StandardOutput output;
-  FilterReport report(output);
+  FilterReport report(output, files);
 
   std::optional<DocumentFormat> format;
   try {

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "app/dialogue/error_recovery.hh"
+#include "app/dialogue/operator_questions.hh"
+#include "app/dialogue/screen_preview.hh"
 #include "console/choice_menu.hh"
 #include "console/nth_word.hh"
 #include "console/number_field.hh"
@@ -11,7 +13,7 @@
 #include "files/file_chooser.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/screen/screen_model.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
 
 namespace tenji {
 
@@ -183,8 +185,10 @@ Stage ConfirmStage(Dialogue& dialogue) {
     return Stage::EndPrompt;
   const JobSettings settings = SettingsOfThisRun(dialogue);
   DialoguePlatform& platform = dialogue.platform;
-  PrintPlatform printPlatform{platform.files, platform.devices, platform.console, dialogue.trap,
-                              {}, {}};
+  OperatorQuestions questions(platform.console, dialogue.trap);
+  ScreenPreview preview(platform.console);
+  PrintPlatform printPlatform{platform.files, platform.devices, questions, dialogue.trap, &preview,
+                              {},             {}};
   RunPrintJob(settings, printPlatform, dialogue.channels);
   return Stage::EndPrompt;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
 #include "platform/base/error_trap.hh"
 
 namespace tenji {

@@ -13,14 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 #include "platform/system/write_all.hh"
 
 namespace tenji {
 namespace {
 
-// Left free for everybody else on the file system (the print spool among them).
-constexpr std::uint64_t kReserve = 64ull * 1024 * 1024;
+constexpr std::uint64_t kLargestReserve = 64ull * 1024 * 1024;
 // Document positions are 32-bit and 1-based.
 constexpr std::uint64_t kLargestDocument = 0xFFFFFFFEull;
 
@@ -29,15 +28,19 @@ std::string TemporaryFolder() {
   return folder != nullptr && *folder != '\0' ? folder : "/tmp";
 }
 
-std::uint64_t RoomFor(int fd) {
+struct DiskRoom {
+  std::uint64_t free = kLargestDocument + kLargestReserve;
+  std::uint64_t size = kLargestDocument;
+};
+
+DiskRoom RoomOf(int fd) {
   struct statvfs info {};
-  if (::fstatvfs(fd, &info) != 0) return kLargestDocument;
-  std::uint64_t free = std::uint64_t{info.f_bavail} * info.f_frsize;
-  return std::min(free > kReserve ? free - kReserve : 0, kLargestDocument);
+  if (::fstatvfs(fd, &info) != 0) return {};
+  return {std::uint64_t{info.f_bavail} * info.f_frsize, std::uint64_t{info.f_blocks} * info.f_frsize};
 }
 
 int Copy(int from, int to) {
-  const std::uint64_t room = RoomFor(to);
+  const DiskRoom room = RoomOf(to);
   std::uint64_t copied = 0;
   std::vector<char> buffer(64 * 1024);
   for (;;) {
@@ -46,7 +49,8 @@ int Copy(int from, int to) {
     if (n < 0) return ErrorNumberForErrno(errno, Access::Reading);
     if (n == 0) return 0;
     copied += static_cast<std::uint64_t>(n);
-    if (copied > room) return kErrorDiskFull;
+    if (copied > kLargestDocument || copied + SpoolReserve(copied, room.size) > room.free)
+      return kErrorDiskFull;
     WriteAllOutcome written = WriteAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     if (!written.complete)
       return written.failure != 0 ? ErrorNumberForErrno(written.failure, Access::Writing)
@@ -56,13 +60,22 @@ int Copy(int from, int to) {
 
 }  // namespace
 
+std::uint64_t SpoolReserve(std::uint64_t copied, std::uint64_t diskSize) {
+  return std::min({copied, diskSize / 16, kLargestReserve});
+}
+
 SpoolOutcome SpoolToPrivateFile(int from) {
-  std::string pattern = TemporaryFolder() + "/tenjiplot-XXXXXX";
+  const std::string folder = TemporaryFolder();
+  std::string pattern = folder + "/tenjiplot-XXXXXX";
   OwnedFd fd(::mkostemp(pattern.data(), O_CLOEXEC));
-  if (!fd.Valid()) return {OwnedFd(), ErrorNumberForErrno(errno, Access::Writing)};
+  if (!fd.Valid()) {
+    // The file is new: what is missing can only be the folder.
+    int error = errno == ENOENT ? kErrorPathNotFound : ErrorNumberForErrno(errno, Access::Writing);
+    return {OwnedFd(), error, folder};
+  }
   ::unlink(pattern.c_str());
-  if (int error = Copy(from, fd.Get()); error != 0) return {OwnedFd(), error};
-  return {std::move(fd), 0};
+  if (int error = Copy(from, fd.Get()); error != 0) return {OwnedFd(), error, folder};
+  return {std::move(fd), 0, folder};
 }
 
 }  // namespace tenji

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "platform/system/owned_fd.hh"
 
 namespace tenji {
@@ -7,12 +10,20 @@ namespace tenji {
 struct SpoolOutcome {
   OwnedFd fd;  // a private, already unlinked temporary file holding everything read
   int error = 0;
+  std::string folder;  // the temporary folder the copy was made in, or failed in
 };
 
 // Copies a pipe, FIFO or device to a private temporary file in $TMPDIR (else /tmp) up to its
 // end, so that the readers can read it at any offset. The file is unlinked at once: it goes
-// away with the descriptor on every exit. The copy stops with "disk full" (61) before it would
-// eat the last of the free space, or grow past what 32-bit document positions reach.
+// away with the descriptor on every exit. A temporary folder that is missing is "path not
+// found" (76). The copy stops with "disk full" (61) before it would eat the last of the free
+// space (see SpoolReserve), or grow past what 32-bit document positions reach.
 SpoolOutcome SpoolToPrivateFile(int from);
+
+// What a copy of `copied` bytes leaves free for everybody else on a file system of `diskSize`
+// bytes (the print spool among them): as much as the copy itself, at most a sixteenth of the
+// disk and at most 64 MiB. A small document fits on a small disk; a large one never takes the
+// last of a large disk.
+std::uint64_t SpoolReserve(std::uint64_t copied, std::uint64_t diskSize);
 
 }  // namespace tenji

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 #include "platform/system/paced_sink.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/serial_port.hh"
@@ -24,18 +24,18 @@ bool Exists(const std::string& path) {
 }
 
 // A printer port, or a node written as it stands, taken at its own pace.
-Opened<ByteSink> OpenPacedPort(const std::string& path) {
+Opened<ByteSink> OpenPacedPort(const std::string& path, PortTiming timing) {
   OwnedFd fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.Valid()) return {nullptr, ErrorNumberForErrno(errno, Access::Device)};
-  return {std::make_unique<PacedSink>(std::move(fd), kParallelBytesPerSecond), 0};
+  return {std::make_unique<PacedSink>(std::move(fd), kParallelBytesPerSecond, timing), 0};
 }
 
 }  // namespace
 
 HostDevices::HostDevices(HostPathResolver resolve, ScreenOpener openScreen,
-                         std::string deviceDirectory)
+                         std::string deviceDirectory, PortTiming timing)
     : resolve_(std::move(resolve)), openScreen_(std::move(openScreen)),
-      deviceDirectory_(std::move(deviceDirectory)) {}
+      deviceDirectory_(std::move(deviceDirectory)), timing_(timing) {}
 
 HostDevices::HostDevices(DiskServices& disks, ScreenOpener openScreen)
     : HostDevices([&disks](const std::string& name,
@@ -54,7 +54,7 @@ std::string HostDevices::SerialPortPath(int port) const {
 }
 
 Opened<ByteSink> HostDevices::OpenParallelPort(int port) const {
-  return OpenPacedPort(ParallelPortPath(port));
+  return OpenPacedPort(ParallelPortPath(port), timing_);
 }
 
 Opened<ByteSink> HostDevices::OpenFile(const std::string& name) const {
@@ -65,7 +65,7 @@ Opened<ByteSink> HostDevices::OpenFile(const std::string& name) const {
   // port is, as it stands.
   struct stat info {};
   if (::stat(hostPath.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)))
-    return OpenPacedPort(hostPath);
+    return OpenPacedPort(hostPath, timing_);
   return OpenOutputFile(hostPath);
 }
 
@@ -78,10 +78,10 @@ Opened<ByteSink> HostDevices::OpenDevice(const std::string& deviceText) {
     case DeviceKind::Parallel: return OpenParallelPort(device.port);
     case DeviceKind::Serial: {
       if (!device.settingsValid) return {nullptr, kErrorIllegalArgument};
-      if (device.port != 0) return OpenSerialPort(SerialPortPath(device.port), device.serial);
+      if (device.port != 0) return OpenSerialPort(SerialPortPath(device.port), device.serial, timing_);
       std::string hostPath;
       if (int error = resolve_(device.name, hostPath); error != 0) return {nullptr, error};
-      return OpenSerialPort(hostPath, device.serial);
+      return OpenSerialPort(hostPath, device.serial, timing_);
     }
     case DeviceKind::File: break;
   }

@@ -7,6 +7,7 @@
 #include "platform/base/device_text.hh"
 #include "platform/base/disk_services.hh"
 #include "platform/base/io_interfaces.hh"
+#include "platform/system/port_timing.hh"
 
 namespace tenji {
 
@@ -25,9 +26,10 @@ using ScreenOpener = std::function<std::unique_ptr<ByteSink>()>;
 // Printer ports and serial lines are opened without blocking and take data at their own pace.
 class HostDevices : public Devices {
  public:
-  // `deviceDirectory` is where the port nodes live ("/dev"; tests give a folder of their own).
+  // `deviceDirectory` is where the port nodes live ("/dev"; tests give a folder of their own),
+  // and `timing` how long a port is waited for (tests give a short time-out).
   HostDevices(HostPathResolver resolve, ScreenOpener openScreen,
-              std::string deviceDirectory = "/dev");
+              std::string deviceDirectory = "/dev", PortTiming timing = PortTimingOfThisMachine());
   // File names map through the drives of `disks`.
   HostDevices(DiskServices& disks, ScreenOpener openScreen);
 
@@ -45,6 +47,7 @@ class HostDevices : public Devices {
   HostPathResolver resolve_;
   ScreenOpener openScreen_;
   std::string deviceDirectory_;
+  PortTiming timing_;
 };
 
 }  // namespace tenji

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 #include "platform/system/short_names.hh"
 
 namespace tenji {

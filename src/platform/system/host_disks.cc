@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/base/dos_names.hh"
+#include "platform/base/error_numbers.hh"
 #include "platform/base/text_converter.hh"
-#include "platform/system/error_numbers.hh"
 #include "platform/system/host_directory.hh"
 #include "platform/system/machine_mounts.hh"
 

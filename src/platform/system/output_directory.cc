@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 
 namespace tenji {
 namespace {

@@ -10,7 +10,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 
 namespace tenji {
 namespace {
@@ -20,9 +20,6 @@ using Clock = std::chrono::steady_clock;
 // A driver without a poll of its own (the parallel port's) says "ready" at once and then
 // refuses the write: such a port is asked again after this pause, not in a busy loop.
 constexpr auto kRefusedPause = std::chrono::milliseconds(20);
-// How long closing waits for a port that sends nothing more of what its driver holds: as long
-// as a write waits for a port that takes nothing.
-constexpr auto kDrainStall = std::chrono::seconds(10);
 
 int PollMilliseconds(Clock::duration wait) {
   auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
@@ -31,10 +28,10 @@ int PollMilliseconds(Clock::duration wait) {
 
 }  // namespace
 
-PacedSink::PacedSink(OwnedFd fd, std::size_t bytesPerSecond, std::chrono::milliseconds slice,
-                     std::chrono::milliseconds timeout)
-    : owned_(std::move(fd)), fd_(owned_.Get()), bytesPerSecond_(std::max<std::size_t>(bytesPerSecond, 1)), slice_(slice),
-      timeout_(timeout) {}
+PacedSink::PacedSink(OwnedFd fd, std::size_t bytesPerSecond, PortTiming timing)
+    : owned_(std::move(fd)), fd_(owned_.Get()),
+      bytesPerSecond_(std::max<std::size_t>(bytesPerSecond, 1)), slice_(timing.slice),
+      timeout_(timing.timeout) {}
 
 PacedSink::~PacedSink() { DrainBeforeClose(); }
 
@@ -49,7 +46,7 @@ void PacedSink::DrainBeforeClose() {
     // A USB printer port may still be sending the last write, and closing it would cut that
     // short: it says it is writable again once the write is done.
     pollfd watch{fd_, POLLOUT, 0};
-    ::poll(&watch, 1, static_cast<int>(std::chrono::milliseconds(kDrainStall).count()));
+    ::poll(&watch, 1, PollMilliseconds(timeout_));
     return;
   }
   int last = -1;
@@ -61,9 +58,10 @@ void PacedSink::DrainBeforeClose() {
     if (last < 0 || queued < last) {
       progress = now;
       last = queued;
-    } else if (now - progress >= kDrainStall) {
+    } else if (now - progress >= timeout_) {
       // The line sends nothing more (flow control held, cable gone): closing must not wait
-      // for it for ever, nor the half minute a serial driver would on its own.
+      // for it for ever, nor the half minute a serial driver would on its own, but as long as
+      // a write waits for a port that takes nothing.
       ::tcflush(fd_, TCOFLUSH);
       return;
     }

@@ -4,20 +4,19 @@
 
 #include "platform/base/io_interfaces.hh"
 #include "platform/system/owned_fd.hh"
+#include "platform/system/port_timing.hh"
 
 namespace tenji {
 
 // A printer port opened without blocking (O_NONBLOCK): a write takes what the port takes within
 // one slice, waiting for it with poll, and returns with the rest left for the next write. Once
-// it has waited `timeout` in all since the port last took a byte, the write reports error 24,
-// and the count starts again. Closing waits for the port to send what its driver still holds,
-// for as long as it goes on sending (and at most 10 seconds without progress), unless it failed
-// and has taken nothing since.
+// it has waited the time-out in all since the port last took a byte, the write reports error
+// 24, and the count starts again. Closing waits for the port to send what its driver still
+// holds, for as long as it goes on sending (and at most the time-out without progress), unless
+// it failed and has taken nothing since.
 class PacedSink : public ByteSink {
  public:
-  PacedSink(OwnedFd fd, std::size_t bytesPerSecond,
-            std::chrono::milliseconds slice = std::chrono::milliseconds(500),
-            std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  PacedSink(OwnedFd fd, std::size_t bytesPerSecond, PortTiming timing = {});
   ~PacedSink() override;
   PacedSink(const PacedSink&) = delete;
   PacedSink& operator=(const PacedSink&) = delete;

@@ -9,7 +9,7 @@
 
 #include "platform/system/document_spool.hh"
 #include "platform/system/documents_in_use.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 #include "platform/system/write_all.hh"
 
 namespace tenji {
@@ -52,7 +52,10 @@ Opened<ReadableFile> PosixFileSystem::Spooled(const std::string& path, int from)
   auto known = spooled_.find(path);
   if (known == spooled_.end()) {
     SpoolOutcome spool = SpoolToPrivateFile(from);
-    if (spool.error != 0) return {nullptr, spool.error};
+    if (spool.error != 0) {
+      failedSpoolFolder_ = spool.folder;
+      return {nullptr, spool.error};
+    }
     known = spooled_.emplace(path, std::move(spool.fd)).first;
   }
   return ReaderOfCopy(known->second.Get());

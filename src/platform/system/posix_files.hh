@@ -25,11 +25,15 @@ class PosixFileSystem : public FileSystem {
   explicit PosixFileSystem(OtherDocuments others = OtherDocuments::Refuse) : others_(others) {}
 
   Opened<ReadableFile> OpenForReading(const std::string& path) override;
+  // The temporary folder where the private copy of a document could not be made; empty while
+  // no copy failed. A failed open whose cause was the copy names this folder, not the document.
+  const std::string& FailedSpoolFolder() const { return failedSpoolFolder_; }
 
  private:
   Opened<ReadableFile> Spooled(const std::string& path, int from);
 
   OtherDocuments others_;
+  std::string failedSpoolFolder_;
   std::map<std::string, OwnedFd> spooled_;  // path -> its private copy
 };
 

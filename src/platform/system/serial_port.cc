@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 #include "platform/system/paced_sink.hh"
 
 namespace tenji {
@@ -81,12 +81,13 @@ int ConfigureSerialLine(int fd, const SerialSettings& settings) {
   return 0;
 }
 
-Opened<ByteSink> OpenSerialPort(const std::string& path, const SerialSettings& settings) {
+Opened<ByteSink> OpenSerialPort(const std::string& path, const SerialSettings& settings,
+                                PortTiming timing) {
   OwnedFd fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.Valid()) return {nullptr, ErrorNumberForErrno(errno, Access::Device)};
   if (::isatty(fd.Get()) != 1) return {nullptr, kErrorDeviceNotReady};
   if (int error = ConfigureSerialLine(fd.Get(), settings); error != 0) return {nullptr, error};
-  return {std::make_unique<PacedSink>(std::move(fd), BytesPerSecond(settings)), 0};
+  return {std::make_unique<PacedSink>(std::move(fd), BytesPerSecond(settings), timing), 0};
 }
 
 }  // namespace tenji

@@ -7,6 +7,7 @@
 
 #include "platform/base/device_text.hh"
 #include "platform/base/io_interfaces.hh"
+#include "platform/system/port_timing.hh"
 
 namespace tenji {
 
@@ -23,6 +24,7 @@ int ConfigureSerialLine(int fd, const SerialSettings& settings);
 // Opens a serial line by its device path without becoming its controlling terminal and without
 // waiting for a carrier, and sets it up. A path that is missing or no terminal is a device that
 // is not ready (68); a port the user may not open is write-protected (70).
-Opened<ByteSink> OpenSerialPort(const std::string& path, const SerialSettings& settings);
+Opened<ByteSink> OpenSerialPort(const std::string& path, const SerialSettings& settings,
+                                PortTiming timing = {});
 
 }  // namespace tenji

@@ -291,7 +291,7 @@ TEST(PacedSink, TheTimeOutCountsFromTheLastByteTaken) {
   ::tcgetattr(fd, &raw);
   ::cfmakeraw(&raw);
   ::tcsetattr(fd, TCSANOW, &raw);
-  PacedSink sink(OwnedFd(fd), 960, 50ms, 1000ms);
+  PacedSink sink(OwnedFd(fd), 960, PortTiming{50ms, 1000ms});
   const std::string block(1000, 'x');
 
   // Fill the line's buffers: a slice ends with part taken, no error.

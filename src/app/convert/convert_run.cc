@@ -1,4 +1,4 @@
-#include "app/common/convert_run.hh"
+#include "app/convert/convert_run.hh"
 
 #include <string>
 
@@ -60,7 +60,8 @@ class ProgressLine {
 
 class ConverterReport : public ConversionReport {
  public:
-  explicit ConverterReport(const ConverterOutput& output) : output_(output) {}
+  ConverterReport(const ConverterOutput& output, const PosixFileSystem& files)
+      : output_(output), files_(files) {}
   void PageBegins(int copy, int page) override { progress_.Show(copy, page); }
   void PageEmbossed(int, int) override {}
   void UnsupportedFormat(const std::string& marksRead, const std::string& expected) override {
@@ -70,6 +71,9 @@ class ConverterReport : public ConversionReport {
   void JobError(int number) override {
     if (output_.failed)
       Say("cannot write the output " + output_.Name() + ": " + ErrorText(number));
+    else if (!files_.FailedSpoolFolder().empty())
+      Say("cannot copy the document to the temporary folder " + files_.FailedSpoolFolder() + ": " +
+          ErrorText(number));
     else
       Say(ErrorText(number));
   }
@@ -82,6 +86,7 @@ class ConverterReport : public ConversionReport {
   }
 
   const ConverterOutput& output_;
+  const PosixFileSystem& files_;
   ProgressLine progress_;
 };
 
@@ -93,7 +98,7 @@ int RunConversion(const ConvertOptions& options) {
   // A pipe, FIFO or "-" is read to its end first: the readers need to read at any offset.
   PosixFileSystem files(OtherDocuments::Spool);
   ConverterOutput output(options.output);
-  ConverterReport report(output);
+  ConverterReport report(output, files);
   if (!options.send) return RunConversionJob(job, files, output, report);
   // With --send the device text is opened as the dialogue opens it; the converter's screen is
   // its standard output, and a file name is a path of this machine as it stands.

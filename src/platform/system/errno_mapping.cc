@@ -1,4 +1,4 @@
-#include "platform/system/error_numbers.hh"
+#include "platform/system/errno_mapping.hh"
 
 #include <cerrno>
 

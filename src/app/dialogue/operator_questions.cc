@@ -1,34 +1,32 @@
-#include "job/indent_question.hh"
+#include "app/dialogue/operator_questions.hh"
 
+#include "console/abort_poll.hh"
 #include "console/choice_menu.hh"
 #include "platform/base/int16.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/screen/screen_model.hh"
 
 namespace tenji {
+bool OperatorQuestions::AbortConfirmed() { return AbortPoll(console_) == Answer::Yes; }
 
-const std::string& LineStartWord() {
-  static const std::string word = ToShiftJis("行頭");
-  return word;
-}
-
-std::string AskIndent(JobContext& job, std::int16_t line, std::int16_t v) {
+IndentSide OperatorQuestions::AskIndent(std::int16_t line, std::int16_t indent) {
   static const std::string kLineLabel = ToShiftJis("行目");
   static const std::string kIndentLabel = ToShiftJis("桁ｲﾝﾃﾞﾝﾄ=");
   static const std::string kWords = ToShiftJis("行頭 行末");
-  ScreenModel& screen = job.console.screen;
+  static const std::string kLineStart = ToShiftJis("行頭");
+  ScreenModel& screen = console_.screen;
   screen.MoveCursor(4, 1);
-  screen.WriteNumber(Add16(job.trap, line, 1), false);
+  screen.WriteNumber(Add16(trap_, line, 1), false);
   screen.Write(kLineLabel);
-  screen.WriteNumber(v, false);
+  screen.WriteNumber(indent, false);
   screen.Write(kIndentLabel);
   std::string value;
-  std::string answer = ChoiceMenu(job.console, kWords, value);
+  std::string answer = ChoiceMenu(console_, kWords, value);
   screen.MoveCursor(4, 1);
   screen.WriteBlanks(25);
   screen.LineEnd();
   screen.MoveCursor(4, 1);
-  return answer;
+  return answer == kLineStart ? IndentSide::LineStart : IndentSide::LineEnd;
 }
 
 }  // namespace tenji

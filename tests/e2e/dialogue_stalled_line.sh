@@ -1,0 +1,33 @@
+# A serial line whose printer stops taking (a pseudo-terminal nobody reads for a while): the
+# dialogue shows that the device does not answer with "再試行 中止", and once the printer reads
+# again, Retry goes on where the line stopped: the line receives exactly the converter's stream.
+# The test hook TENJIPLOT_TEST_PORT_TIMEOUT_MS gives the port a time-out of one second instead
+# of ten (tests/e2e/device_time_out.sh waits the real one).
+source "$(dirname "$0")/terminal_harness.bash"
+export TENJIPLOT_TEST_PORT_TIMEOUT_MS=1000
+
+# Far more dot commands than the buffers of a pseudo-terminal hold.
+lines=()
+for ((i = 0; i < 44; i++)); do lines+=("================================"); done
+make_base_document "$WORK/DOC.BSE" "${lines[@]}"
+
+# The printer takes nothing until the operator has seen the time-out.
+start_printer_line paused
+slave=$LINE
+
+start_dialogue 80 30 "$WORK" DOC.BSE
+choose_other_device "\"$slave:9600,N,8,1,CS0\""
+press_enter 6
+# The message stands over the preview, whose dots show through its blanks.
+wait_for 'デバイスから応答がありません.再試行.中止'
+resume_line
+# Retry is offered first.
+tm send-keys Enter
+wait_for '^終了=Yes No' 60
+
+"$BIN/tenjiplot-convert" --device "$slave:9600,N,8,1,CS0" -o "$WORK/expected" "$WORK/DOC.BSE" ||
+  fail "the converter failed"
+line_received "$WORK/expected" || fail "the line received another stream after Retry"
+tm send-keys y
+expect_exit 0
+echo "PASS"
