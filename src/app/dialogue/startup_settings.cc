@@ -4,7 +4,7 @@
 #include "platform/base/ascii_case.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/base/text_converter.hh"
-#include "platform/system/error_numbers.hh"
+#include "platform/base/error_numbers.hh"
 
 namespace tenji {
 namespace {
