@@ -5,7 +5,7 @@ source "$(dirname "$0")/terminal_harness.bash"
 help=$("$BIN/tenjiplot" --help </dev/null) || fail "--help failed"
 [[ $help == "Usage: tenjiplot [DOCUMENT]"* ]] || fail "--help says '$help'"
 version=$("$BIN/tenjiplot" --version </dev/null) || fail "--version failed"
-[ "$version" = "tenjiplot Ver.0.5" ] || fail "--version says '$version'"
+[ "$version" = "tenjiplot Ver.${TENJI_VERSION:?}" ] || fail "--version says '$version'"
 
 for arguments in "--device SCRN:" "--copies 2" "A.BSE B.BSE" "--key-test"; do
   # shellcheck disable=SC2086
