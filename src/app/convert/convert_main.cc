@@ -6,7 +6,7 @@
 
 #include "app/common/convert_job.hh"
 #include "app/convert/convert_options.hh"
-#include "app/common/convert_run.hh"
+#include "app/convert/convert_run.hh"
 #include "app/common/text_output.hh"
 #include "platform/base/program_error.hh"
 #include "platform/base/device_text.hh"

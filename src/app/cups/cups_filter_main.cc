@@ -3,14 +3,13 @@
 
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "app/common/convert_job.hh"
 #include "app/cups/cups_format.hh"
 #include "app/cups/cups_options.hh"
+#include "app/cups/printer_description.hh"
 #include "app/common/error_messages.hh"
 #include "app/common/error_messages_english.hh"
 #include "app/common/text_output.hh"
@@ -84,17 +83,6 @@ class FilterReport : public ConversionReport {
   const PosixFileSystem& files_;
 };
 
-std::string ReadPrinterDescription() {
-  const char* path = std::getenv("PPD");
-  if (path == nullptr || *path == '\0') return {};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Tell("DEBUG:", std::string("cannot read the printer description ") + path + ", using the built-in defaults");
-    return {};
-  }
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 int RunFilter(int argc, char** argv) {
   const volatile std::sig_atomic_t* cancelled = WatchTermination();
   if (argc == 2 && std::string(argv[1]) == "--version") {
@@ -104,9 +92,14 @@ int RunFilter(int argc, char** argv) {
     WriteToStandardError(kUsage);
     return 1;
   }
-  const char* deviceUri = std::getenv("DEVICE_URI");
-  ResolvedCupsJob resolved =
-      ResolveCupsJob(argv[4], argv[5], ReadPrinterDescription(), deviceUri ? deviceUri : "");
+  PrinterDescriptionRead description = ReadPrinterDescription(std::getenv("PPD"));
+  if (!description.note.empty()) Tell("DEBUG:", description.note);
+  if (!description.error.empty()) {
+    Tell("ERROR:", description.error);
+    return 1;
+  }
+  ResolvedCupsJob resolved = ResolveCupsJob(argv[4], argv[5], description.description.get(),
+                                            std::getenv("DEVICE_URI"));
   if (!resolved.error.empty()) {
     TellError(5, resolved.error);
     return 1;
