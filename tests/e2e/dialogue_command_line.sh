@@ -6,7 +6,7 @@ source "$(dirname "$0")/terminal_harness.bash"
 help=$("$BIN/tenjiplot" --help </dev/null) || fail "--help failed"
 [[ $help == "Usage: tenjiplot [--device TEXT] [DOCUMENT]"* ]] || fail "--help says '$help'"
 version=$("$BIN/tenjiplot" --version </dev/null) || fail "--version failed"
-[ "$version" = "tenjiplot Ver.0.5" ] || fail "--version says '$version'"
+[ "$version" = "tenjiplot Ver.${TENJI_VERSION:?}" ] || fail "--version says '$version'"
 
 for arguments in "--device" "--device=" "--copies 2" "A.BSE B.BSE" "--key-test"; do
   # shellcheck disable=SC2086

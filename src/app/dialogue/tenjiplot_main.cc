@@ -13,6 +13,7 @@
 #include "app/dialogue/fatal_report.hh"
 #include "app/dialogue/error_recovery.hh"
 #include "app/dialogue/tenjiplot_options.hh"
+#include "app/common/program_version.hh"
 #include "app/common/text_output.hh"
 #include "platform/screen/screen_model.hh"
 #include "platform/screen/screen_sink.hh"
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   TenjiplotOptions options = ParseTenjiplotOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (options.help) return WriteProgramText("tenjiplot", kTenjiplotUsage);
-  if (options.version) return WriteProgramText("tenjiplot", "tenjiplot Ver.0.5\n");
+  if (options.version) return WriteProgramText("tenjiplot", VersionLine("tenjiplot") + "\n");
   if (!options.error.empty()) {
     WriteToStandardError("tenjiplot: " + options.error + "\nTry 'tenjiplot --help'.\n");
     return 2;
