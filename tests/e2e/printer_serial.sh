@@ -18,10 +18,12 @@ with open(sys.argv[1], "wb") as f:
 PY
 
 line_pid=
-# start_line NAME STALL-AFTER: the embosser's side; sets $slave.
+# start_line NAME [paused]: the embosser's side; sets $slave. A paused line takes nothing until
+# NAME/paused is taken away.
 start_line() {
   mkdir -p "$work/$1"
-  "$PYTHON" "$E2E/printer_line.py" "$work/$1/slave" "$work/$1/received" "$work/$1" "$2" &
+  [ -n "${2:-}" ] && touch "$work/$1/paused"
+  "$PYTHON" "$E2E/../support/printer_line.py" "$work/$1/slave" "$work/$1/received" "$work/$1" &
   line_pid=$!
   local i
   for i in $(seq 100); do [ -s "$work/$1/slave" ] && break; sleep 0.05; done
@@ -32,16 +34,11 @@ stop_line() {
   wait "$line_pid" 2> /dev/null
   line_pid=
 }
-wait_file() {
-  local i
-  for i in $(seq "$(( $2 * 20 ))"); do [ -e "$1" ] && return 0; sleep 0.05; done
-  return 1
-}
 trap 'touch "$work"/*/stop 2> /dev/null; [ -n "$line_pid" ] && wait "$line_pid"; stop_server; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 start_server
 
 # A whole job, 9600 baud, 2 stop bits, no flow control.
-start_line whole 0
+start_line whole
 add_printer whole "serial:$slave?baud=9600&parity=none&bits=8&stop=2&flow=none"
 job=$(print_job whole "$SAMPLES/HARU.BSE" application/vnd.tenjiplot-base)
 [ -n "$job" ] || fail_now "the job was not accepted: $(grep -m1 status-code print.out)"
@@ -58,13 +55,13 @@ cmp -s whole/received expected.prn || fail "the line received $(wc -c < whole/re
 stop_line whole
 
 # A cancel while the embosser takes nothing: once it reads again, the sheet ends.
-start_line cancel 3000
+start_line cancel paused
 add_printer cancel "serial:$slave"
 job=$(print_job cancel long.BSE application/vnd.tenjiplot-base)
 [ -n "$job" ] || fail_now "the long job was not accepted"
-wait_file cancel/stalled 20 || fail_now "the line never stalled"
+for i in $(seq 100); do [ "$(job_attribute cancel "$job" job-state)" = processing ] && break; sleep 0.1; done
 client cancel -d cancel -j "$job" > cancel.out 2>&1 || fail "cancel: $(cat cancel.out)"
-touch cancel/go
+rm cancel/paused
 state_now=$(wait_job cancel "$job" 30)
 [ "$state_now" = canceled ] || fail "the cancelled job ended $state_now"
 for i in $(seq 100); do [ "$(tail -c 4 cancel/received)" = $'AF;\r' ] && break; sleep 0.05; done
@@ -75,7 +72,7 @@ for i in $(seq 100); do [ "$(tail -c 4 cancel/received)" = $'AF;\r' ] && break; 
 stop_line cancel
 
 # An embosser that stops taking bytes: error 24 after the device time-out.
-start_line stall 3000
+start_line stall paused
 add_printer stall "serial:$slave"
 job=$(print_job stall long.BSE application/vnd.tenjiplot-base)
 [ -n "$job" ] || fail_now "the stalled job was not accepted"

@@ -14,6 +14,7 @@
 #include "app/common/error_messages.hh"
 #include "app/common/error_messages_english.hh"
 #include "app/common/text_output.hh"
+#include "app/common/watched_sink.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_job_request.hh"
@@ -48,6 +49,10 @@ class CancelWatch {
   CancelWatch(const CancelWatch&) = delete;
   CancelWatch& operator=(const CancelWatch&) = delete;
   const volatile std::sig_atomic_t* Flag() const { return &cancelled_; }
+  // Also looked at before each write, so that a job writing fast stops at its next poll.
+  void Check() {
+    if (cancelled_ == 0 && papplJobIsCanceled(job_)) cancelled_ = 1;
+  }
 
  private:
   void Watch() {
@@ -95,34 +100,41 @@ class BorrowedSink : public ByteSink {
   ByteSink& sink_;
 };
 
+class CancelCheckingSink : public ByteSink {
+ public:
+  CancelCheckingSink(std::unique_ptr<ByteSink> sink, CancelWatch& cancel)
+      : sink_(std::move(sink)), cancel_(cancel) {}
+  WriteOutcome Write(std::string_view bytes) override {
+    cancel_.Check();
+    return sink_->Write(bytes);
+  }
+  std::size_t PacedBytesPerSecond() const override { return sink_->PacedBytesPerSecond(); }
+
+ private:
+  std::unique_ptr<ByteSink> sink_;
+  CancelWatch& cancel_;
+};
+
 class PrinterDevice : public Devices {
  public:
-  PrinterDevice(pappl_device_t* device, const char* deviceUri)
-      : device_(device), port_(PortSinkOf(device, deviceUri)) {}
+  PrinterDevice(pappl_device_t* device, const char* deviceUri, CancelWatch& cancel)
+      : device_(device), port_(PortSinkOf(device, deviceUri)), cancel_(cancel) {}
   Opened<ByteSink> OpenDevice(const std::string&) override {
-    if (port_) return {std::make_unique<Watched>(std::make_unique<BorrowedSink>(*port_), failed), 0};
-    return {std::make_unique<Watched>(std::make_unique<PapplDeviceSink>(device_), failed), 0};
+    std::unique_ptr<ByteSink> sink;
+    if (port_)
+      sink = std::make_unique<BorrowedSink>(*port_);
+    else
+      sink = std::make_unique<PapplDeviceSink>(device_);
+    return {std::make_unique<WatchedSink>(std::make_unique<CancelCheckingSink>(std::move(sink), cancel_),
+                                          failed),
+            0};
   }
   bool failed = false;
 
  private:
-  class Watched : public ByteSink {
-   public:
-    Watched(std::unique_ptr<ByteSink> sink, bool& failed) : sink_(std::move(sink)), failed_(failed) {}
-    WriteOutcome Write(std::string_view bytes) override {
-      WriteOutcome outcome = sink_->Write(bytes);
-      if (outcome.error != 0) failed_ = true;
-      return outcome;
-    }
-    std::size_t PacedBytesPerSecond() const override { return sink_->PacedBytesPerSecond(); }
-
-   private:
-    std::unique_ptr<ByteSink> sink_;
-    bool& failed_;
-  };
-
   pappl_device_t* device_;
   ByteSink* port_;
+  CancelWatch& cancel_;
 };
 
 class JobReport : public ConversionReport {
@@ -215,9 +227,9 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
   }
 
   PosixFileSystem files(OtherDocuments::Spool);
-  PrinterDevice output(device, deviceUri);
-  JobReport report(job, output);
   CancelWatch cancel(job);
+  PrinterDevice output(device, deviceUri, cancel);
+  JobReport report(job, output);
   papplPrinterSetReasons(printer, PAPPL_PREASON_NONE, PAPPL_PREASON_OTHER);
   JobRequest& request = resolved.request;
   request.document = papplJobGetFilename(job);
