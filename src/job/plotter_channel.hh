@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/device_text.hh"
+#include "job/dot_placement.hh"
 #include "platform/base/error_trap.hh"
 #include "platform/base/io_interfaces.hh"
 
@@ -43,6 +44,21 @@ class PlotterChannel {
   // A plotter command: printable characters only, so the line width is counted without looking
   // at each character. It is written once per dot.
   void WriteCommand(std::string_view command);
+  // The same for the command of one dot, the bulk of every stream: when it fits on the line it
+  // is copied as its whole fixed-size text, which needs no call to a copying routine.
+  void WriteCommand(const DotCommandText& command) {
+    const std::size_t size = command.size;
+    if (layout_.lineWidth > 0 && size >= static_cast<std::size_t>(layout_.lineWidth - column_)) {
+      WriteCommand(command.View());
+      return;
+    }
+    if (used_ + sizeof command.bytes > buffer_.size()) Grow(sizeof command.bytes);
+    std::memcpy(buffer_.data() + used_, command.bytes, sizeof command.bytes);
+    used_ += size;
+    if (layout_.lineWidth > 0) column_ += static_cast<int>(size);
+    ++commands_;
+    AfterPiece();
+  }
   void WriteLineEnd();
   // Hands everything written so far to the device, waiting for it as long as it takes.
   void Flush();
