@@ -22,6 +22,7 @@
 #include "platform/system/host_disks.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/standard_streams.hh"
+#include "platform/system/stop_signals.hh"
 #include "platform/terminal/terminal_console.hh"
 
 namespace tenji {
@@ -44,6 +45,7 @@ int RunProgram(const std::string& document) {
   Console console{screen, terminal, DisplayProfileForDateText(dateText)};
   DialoguePlatform platform{console, disks, files, devices, [] { return DateText(); },
                             [](std::string_view line) { return RunCommandLine(line); }};
+  platform.stops = {HoldStopSignals, [] { return StopSignalAsked() != 0; }, ReleaseStopSignals};
   // A document of this machine is named by its host path; the drives only know DOS names.
   std::string hostDocument = document;
   if (!hostDocument.empty() && hostDocument.front() != '/')
