@@ -85,6 +85,7 @@ void PlotterChannel::Write(std::string_view text) {
 }
 
 void PlotterChannel::WriteCommand(std::string_view command) {
+  ++commands_;
   if (layout_.lineWidth <= 0) {
     Put(command.data(), command.size());
   } else {

@@ -58,6 +58,8 @@ class PlotterChannel {
   // rest of what is waiting is dropped. Other sinks are flushed.
   void Settle();
 
+  // The plotter commands (the dots) written since the channel was opened.
+  std::uint64_t CommandsWritten() const { return commands_; }
   // Bytes written and not yet taken by the device.
   std::size_t Pending() const { return used_; }
   // Whether the channel has waited for a slow device since the last call: long runs of output
@@ -103,6 +105,7 @@ class PlotterChannel {
   std::size_t used_ = 0;
   int column_ = 0;
   bool unbuffered_ = false;
+  std::uint64_t commands_ = 0;
 
   // Printer ports only.
   std::size_t paceBound_ = 0;  // 0: the sink takes writes whole

@@ -66,9 +66,13 @@ void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChanne
         job.plotter.Write(";IN;");
         job.plotter.Write(PenCommand(settings.pen));
       }
+      const std::uint64_t dotsBefore = job.plotter.CommandsWritten();
       PageResult result = ReadPage(pages.Reading(), settings.format, position, printIt);
       position = result.nextPosition;
-      if (printIt) {
+      // A page aborted before its first dot has no sheet of its own to eject: the page before
+      // has been advanced already, and a second advance would waste a blank sheet.
+      const bool blankAbort = result.aborted && job.plotter.CommandsWritten() == dotsBefore;
+      if (printIt && !blankAbort) {
         // An aborted page ends after what the device has already been handed, not after the
         // minute a slow embosser would still need for the rest of it.
         if (result.aborted) job.plotter.DropUnsent();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tenjiplot-cups as the scheduler runs it: the document as a file argument or on standard input,
-# the options argument and the printer description's defaults, PAGE: lines, refused options,
+# the options argument and the printer description's defaults (and descriptions missing or
+# unusable), PAGE: lines, refused options,
 # a document of neither format, and a cancel in the middle of a job.
 set -u
 source "$(dirname "$0")/convert_harness.bash"
@@ -51,6 +52,30 @@ PPD=$PWD/queue.ppd filter "ppd" 0 7 lp title 1 "" "$SAMPLES/HARU.BSE"
 same "ppd" --margin 4 --pen small "$SAMPLES/HARU.BSE"
 PPD=$PWD/queue.ppd filter "ppd overridden" 0 7 lp title 1 "TenjiMargin=1" "$SAMPLES/HARU.BSE"
 same "ppd overridden" --margin 1 --pen small "$SAMPLES/HARU.BSE"
+
+# A missing description: the built-in defaults, with a DEBUG: line that names it.
+PPD=$PWD/nosuch.ppd filter "ppd missing" 0 7 lp title 1 "" "$SAMPLES/HARU.BSE"
+same "ppd missing" "$SAMPLES/HARU.BSE"
+grep -q "^DEBUG: .*nosuch.ppd" err.txt || fail "ppd missing: $(cat err.txt)"
+# One there but unusable: an ERROR: line that names it, nothing written, never a wait for a
+# FIFO's writer (the filter is stopped after 20 seconds) or an abort.
+mkdir folder.ppd
+mkfifo fifo.ppd
+printf 'hello\n' > words.ppd
+for ppd in folder.ppd fifo.ppd words.ppd; do
+  PPD=$PWD/$ppd timeout -s KILL 20 "$FILTER" 7 lp title 1 "" "$SAMPLES/HARU.BSE" > out.bin 2> err.txt
+  got=$?
+  [ "$got" = 1 ] || fail "$ppd: exit $got, wanted 1: $(cat err.txt)"
+  [ -s out.bin ] && fail "$ppd: stream written"
+  grep -q "^ERROR: .*$ppd" err.txt || fail "$ppd: $(cat err.txt)"
+done
+# A default out of range fails the job only where it applies.
+printf '*PPD-Adobe: "4.3"\n*DefaultTenjiMargin: 12\n*DefaultTenjiPen: Small\n' > wide.ppd
+PPD=$PWD/wide.ppd filter "wide default" 1 7 lp title 1 "" "$SAMPLES/HARU.BSE"
+grep -qx 'ERROR: 引数が許される範囲ではありません (5)' err.txt || fail "wide default: $(cat err.txt)"
+grep -q '^ERROR: option TenjiMargin=12: ' err.txt || fail "wide default: $(cat err.txt)"
+PPD=$PWD/wide.ppd filter "wide default overridden" 0 7 lp title 1 "TenjiMargin=2" "$SAMPLES/HARU.BSE"
+same "wide default overridden" --margin 2 --pen small "$SAMPLES/HARU.BSE"
 
 # Page ranges: one range, and two ranges embossed one after the other as runs of their own.
 filter "one range" 0 7 lp title 2 "page-ranges=2-3" "$SAMPLES/FIGURES.BES"

@@ -7,33 +7,8 @@ source "$(dirname "$0")/terminal_harness.bash"
 
 make_base_document "$WORK/DOC.BSE" "ABC DEF" "=" "                               A"
 
-# The printer's side: keeps the line open and writes everything it reads to a file until told
-# to stop.
-cat >"$WORK/line.py" <<'PY'
-import os, pty, select, sys, time
-master, slave = pty.openpty()
-with open(sys.argv[1] + ".tmp", "w") as f:
-    f.write(os.ttyname(slave))
-os.rename(sys.argv[1] + ".tmp", sys.argv[1])
-with open(sys.argv[2], "wb") as out:
-    while not os.path.exists(sys.argv[3]):
-        ready, _, _ = select.select([master], [], [], 0.1)
-        if ready:
-            try:
-                data = os.read(master, 65536)
-            except OSError:
-                data = b""
-            out.write(data)
-            out.flush()
-os.close(slave)
-PY
-python3 "$WORK/line.py" "$WORK/slave" "$WORK/received" "$WORK/stop" &
-line_pid=$!
-# However the test ends, the printer's side ends with it.
-trap 'kill "$line_pid" 2>/dev/null; cleanup' EXIT
-stop_line() { touch "$WORK/stop"; wait "$line_pid" 2>/dev/null; }
-wait_for_file "$WORK/slave"
-slave=$(cat "$WORK/slave")
+start_printer_line
+slave=$LINE
 
 start_dialogue 80 30 "$WORK" DOC.BSE
 # The settings hold commas: the device text is typed within double quotes.
@@ -50,13 +25,7 @@ for setting in cstopb -crtscts -opost; do
 done
 "$BIN/tenjiplot-convert" --device "$slave:9600,N,7,2,CS0" -o "$WORK/expected" "$WORK/DOC.BSE" ||
   fail "the converter failed"
-# The last bytes may still be on their way through the line.
-for ((tries = 0; tries < 100; tries++)); do
-  cmp -s "$WORK/received" "$WORK/expected" && break
-  sleep 0.05
-done
-stop_line
-cmp "$WORK/received" "$WORK/expected" || fail "the line received another stream"
+line_received "$WORK/expected" || fail "the line received another stream"
 tm send-keys Enter
 expect_exit 0
 echo "PASS"

@@ -6,6 +6,8 @@ set -u
 export LC_ALL=C.UTF-8
 BIN=${TENJI_BIN:?TENJI_BIN must name the build/bin directory}
 WORK=$(mktemp -d)
+# The settings files of whoever runs the tests stay out of them.
+export XDG_CONFIG_HOME="$WORK/config"
 SOCKET_BASE="tenji-$$-$RANDOM"
 SOCKET=$SOCKET_BASE
 SOCKETS=("$SOCKET")
@@ -19,6 +21,7 @@ CONF
 tm() { tmux -L "$SOCKET" -f "$WORK/tmux.conf" "$@"; }
 
 cleanup() {
+  [ -n "${LINE_PID:-}" ] && kill "$LINE_PID" 2>/dev/null
   local socket
   for socket in "${SOCKETS[@]}"; do
     tmux -L "$socket" kill-server >/dev/null 2>&1
@@ -91,6 +94,36 @@ make_base_document() { base_document "$@"; }
 build_locale() {
   bash "$(dirname "${BASH_SOURCE[0]}")/../support/build_locale.sh" "$1" "$2" "$3" "$WORK/locales" ||
     fail "no locale $3"
+}
+
+# start_printer_line [paused]: the printer's side of a serial line, a pseudo-terminal whose
+# line is then $LINE; it writes all it reads to $WORK/received until stop_line. Started
+# "paused", it reads nothing until resume_line.
+start_printer_line() {
+  mkdir -p "$WORK/printer"
+  [ "${1:-}" = paused ] && touch "$WORK/printer/paused"
+  python3 "$(dirname "${BASH_SOURCE[0]}")/../support/printer_line.py" "$WORK/line" \
+    "$WORK/received" "$WORK/printer" &
+  LINE_PID=$!
+  wait_for_file "$WORK/line"
+  LINE=$(cat "$WORK/line")
+}
+resume_line() { rm -f "$WORK/printer/paused"; }
+# line_received EXPECTED: after the last bytes on their way through the line, stops the
+# printer's side and answers whether the line received exactly the file EXPECTED.
+line_received() {
+  local tries
+  for ((tries = 0; tries < 100; tries++)); do
+    cmp -s "$WORK/received" "$1" && break
+    sleep 0.05
+  done
+  stop_line
+  cmp "$WORK/received" "$1"
+}
+stop_line() {
+  touch "$WORK/printer/stop"
+  wait "$LINE_PID" 2>/dev/null
+  LINE_PID=
 }
 
 # The dialogue of tenjiplot. start_dialogue WIDTH HEIGHT DIR [ARGUMENTS]: tenjiplot started in

@@ -351,6 +351,14 @@ TEST_F(JobFixture, AnAbortInsideALineStopsAtOnceWithoutTheLineEnd) {
                                                         .Stream());
 }
 
+TEST_F(JobFixture, AnAbortBeforeTheFirstDotOfAPageAdvancesNoBlankSheet) {
+  AbortAtPoll(memory, 2);  // after A, then after the blank that begins page 2
+  EXPECT_EQ(Run(BaseDocument("A\x1a B\x1a")), ";IN;SP1;" + ExpectedStream(kSerial)
+                                                            .Cell(0, 0, 1).Text("AF;").LineEnd()
+                                                            .Stream());
+  EXPECT_EQ(visits, (std::vector<Visit>{{1, 1, true}, {1, 2, true}}));
+}
+
 TEST_F(JobFixture, AnAbortWhileSkippingWritesNothing) {
   settings.startPage = 3;
   AbortAtPoll(memory, 1);

@@ -58,16 +58,24 @@ int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& outpu
     pictures = std::make_unique<SvgPages>(job.svgDirectory, OpenOutputFile);
     platform.dotObserver = [&](float x, float y) { pictures->Dot(x, y); };
   }
+  JobChannels channels;
+  std::uint64_t dotsBeforePage = 0;
+  auto pageHasDots = [&] {
+    return channels.plotter && channels.plotter->CommandsWritten() > dotsBeforePage;
+  };
   // A page counts as embossed once the next one begins or the job returns: by then its page
-  // advance has been flushed to the output.
+  // advance has been flushed to the output. A page cancelled before its first dot is not
+  // advanced, and not counted.
   std::optional<std::pair<int, int>> embossing;
   auto pageDone = [&] {
-    if (embossing) report.PageEmbossed(embossing->first, embossing->second);
+    if (embossing && (pageHasDots() || !answers.Stopped()))
+      report.PageEmbossed(embossing->first, embossing->second);
     embossing.reset();
   };
   // Only the first copy is drawn: the other copies are the same pages again.
   platform.pageObserver = [&](int copy, int page, bool printIt) {
     pageDone();
+    dotsBeforePage = channels.plotter->CommandsWritten();
     report.PageBegins(copy, page);
     if (printIt) embossing = std::make_pair(copy, page);
     if (!pictures) return;
@@ -77,7 +85,6 @@ int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& outpu
       pictures->EndPage();
   };
 
-  JobChannels channels;
   try {
     {
       Opened<ReadableFile> opened = files.OpenForReading(settings.DocumentPath());

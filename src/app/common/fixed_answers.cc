@@ -2,7 +2,10 @@
 
 namespace tenji {
 
-bool FixedAnswers::AbortConfirmed() { return cancelled_ != nullptr && *cancelled_ != 0; }
+bool FixedAnswers::AbortConfirmed() {
+  if (cancelled_ != nullptr && *cancelled_ != 0) stopped_ = true;
+  return stopped_;
+}
 
 IndentSide FixedAnswers::AskIndent(std::int16_t, std::int16_t) { return indents_; }
 

@@ -17,10 +17,13 @@ class FixedAnswers final : public JobQuestions {
 
   bool AbortConfirmed() override;
   IndentSide AskIndent(std::int16_t line, std::int16_t indent) override;
+  // Whether the job has been told to stop: it then ended at that abort question.
+  bool Stopped() const { return stopped_; }
 
  private:
   IndentSide indents_;
   const volatile std::sig_atomic_t* cancelled_;
+  bool stopped_ = false;
 };
 
 }  // namespace tenji

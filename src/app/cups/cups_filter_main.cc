@@ -3,16 +3,16 @@
 
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "app/common/convert_job.hh"
 #include "app/cups/cups_format.hh"
 #include "app/cups/cups_options.hh"
+#include "app/cups/printer_description.hh"
 #include "app/common/error_messages.hh"
 #include "app/common/error_messages_english.hh"
+#include "app/common/program_version.hh"
 #include "app/common/text_output.hh"
 #include "app/common/watched_sink.hh"
 #include "platform/system/standard_streams.hh"
@@ -84,29 +84,23 @@ class FilterReport : public ConversionReport {
   const PosixFileSystem& files_;
 };
 
-std::string ReadPrinterDescription() {
-  const char* path = std::getenv("PPD");
-  if (path == nullptr || *path == '\0') return {};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Tell("DEBUG:", std::string("cannot read the printer description ") + path + ", using the built-in defaults");
-    return {};
-  }
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 int RunFilter(int argc, char** argv) {
   const volatile std::sig_atomic_t* cancelled = WatchTermination();
   if (argc == 2 && std::string(argv[1]) == "--version") {
-    return StandardOutputSink()->Write("tenjiplot-cups Ver.0.5\n").error == 0 ? 0 : 1;
+    return StandardOutputSink()->Write(VersionLine("tenjiplot-cups") + "\n").error == 0 ? 0 : 1;
   }
   if (argc < 6 || argc > 7) {
     WriteToStandardError(kUsage);
     return 1;
   }
-  const char* deviceUri = std::getenv("DEVICE_URI");
-  ResolvedCupsJob resolved =
-      ResolveCupsJob(argv[4], argv[5], ReadPrinterDescription(), deviceUri ? deviceUri : "");
+  PrinterDescriptionRead description = ReadPrinterDescription(std::getenv("PPD"));
+  if (!description.note.empty()) Tell("DEBUG:", description.note);
+  if (!description.error.empty()) {
+    Tell("ERROR:", description.error);
+    return 1;
+  }
+  ResolvedCupsJob resolved = ResolveCupsJob(argv[4], argv[5], description.description.get(),
+                                            std::getenv("DEVICE_URI"));
   if (!resolved.error.empty()) {
     TellError(5, resolved.error);
     return 1;

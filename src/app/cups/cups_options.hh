@@ -2,24 +2,11 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/common/job_request.hh"
+#include "app/cups/printer_description.hh"
 
 namespace tenji {
-
-struct CupsOption {
-  std::string name;
-  std::string value;
-};
-
-// The options argument of a print filter: blank-separated name=value pairs, values in single
-// or double quotes or with backslash escapes, {...} collections kept whole; a bare name is
-// "true", a bare name after "no" is that name with "false".
-std::vector<CupsOption> ParseCupsOptions(std::string_view text);
-
-// The *DefaultName: value lines of a printer description.
-std::vector<CupsOption> ParsePpdDefaults(std::string_view ppd);
 
 struct ResolvedCupsJob {
   JobRequest request;
@@ -27,9 +14,10 @@ struct ResolvedCupsJob {
 };
 
 // The job from the copies argument, the options argument, the defaults of the printer
-// description (the options argument wins) and the device URI of the queue. Option names are
-// matched in any letter case; options of no concern here are ignored.
-ResolvedCupsJob ResolveCupsJob(std::string_view copies, std::string_view options,
-                               std::string_view ppd, std::string_view deviceUri);
+// description (null: none; the options argument wins) and the device URI of the queue. Option
+// names are matched in any letter case; options of no concern here are ignored, and only the
+// value that applies is checked.
+ResolvedCupsJob ResolveCupsJob(std::string_view copies, const char* options,
+                               const PrinterDescription* description, const char* deviceUri);
 
 }  // namespace tenji

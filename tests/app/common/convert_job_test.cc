@@ -31,16 +31,19 @@ class CancellingReport : public ConversionReport {
   int cancelAfterPage_;
 };
 
-std::string ThreePageBaseDocument() {
+// With `blankLines`, every page begins with that many empty lines.
+std::string ThreePageBaseDocument(int blankLines = 0) {
   std::string document(508, ' ');
   document += "3222  ";
-  for (int line = 0; line < 66; ++line) document += "AB=\r";
+  for (int page = 0; page < 3; ++page) {
+    for (int line = 0; line < 22; ++line) document += line < blankLines ? "\r" : "AB=\r";
+  }
   return document;
 }
 
-std::string Convert(int cancelAfterPage, std::vector<int>& embossed) {
+std::string Convert(int cancelAfterPage, std::vector<int>& embossed, int blankLines = 0) {
   testing::MemoryFileSystem files;
-  files.files["DOC.BSE"] = ThreePageBaseDocument();
+  files.files["DOC.BSE"] = ThreePageBaseDocument(blankLines);
   testing::MemoryDevices devices;
   volatile std::sig_atomic_t cancelled = 0;
   CancellingReport report(cancelled, cancelAfterPage);
@@ -67,6 +70,19 @@ TEST(RunConversionJob, ACancelEndsThePageInProgressWithItsPageAdvance) {
   const std::string before = cancelled.substr(0, cancelled.size() - 5);
   EXPECT_EQ(whole.compare(0, before.size(), before), 0);
   EXPECT_TRUE(before.ends_with(";PD;PU;")) << before.substr(before.size() - 20);
+}
+
+TEST(RunConversionJob, ACancelBeforeTheFirstDotOfAPageAdvancesNoBlankSheet) {
+  std::vector<int> embossed;
+  const std::string whole = Convert(0, embossed, 2);
+  const std::string cancelled = Convert(1, embossed, 2);
+  // Page 2 stops at its first poll, after an empty line and before any dot: the sheet of page 1
+  // has been advanced, and nothing more is.
+  EXPECT_EQ(embossed, (std::vector<int>{1}));
+  const std::size_t firstAdvance = whole.find("AF;\r\n") + 5;
+  EXPECT_EQ(cancelled.substr(0, firstAdvance), whole.substr(0, firstAdvance));
+  EXPECT_EQ(cancelled.find("AF;", firstAdvance), std::string::npos) << cancelled.substr(firstAdvance);
+  EXPECT_EQ(cancelled.find("PD;", firstAdvance), std::string::npos);
 }
 
 }  // namespace

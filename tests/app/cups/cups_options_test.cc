@@ -2,38 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+
+#include "support/temp_tree.hh"
+
 namespace tenji {
 namespace {
 
-TEST(ParseCupsOptions, QuotesEscapesBracesAndBareNames) {
-  std::vector<CupsOption> options = ParseCupsOptions(
-      "  a=1 b='two words' c=\"say \\\"hi\\\"\" d=x\\ y e={f=1 g=\"2 3\"} flag noduplex h=");
-  const std::vector<std::pair<std::string, std::string>> want = {
-      {"a", "1"},          {"b", "two words"},           {"c", "say \"hi\""},
-      {"d", "x y"},        {"e", "{f=1 g=\"2 3\"}"},     {"flag", "true"},
-      {"duplex", "false"}, {"h", ""}};
-  ASSERT_EQ(options.size(), want.size());
-  for (std::size_t i = 0; i < want.size(); ++i) {
-    EXPECT_EQ(options[i].name, want[i].first) << i;
-    EXPECT_EQ(options[i].value, want[i].second) << i;
+// The defaults of a printer description, without a file.
+class Defaults : public PrinterDescription {
+ public:
+  Defaults(std::initializer_list<std::pair<const std::string, std::string>> values)
+      : values_(values) {}
+  std::optional<std::string> DefaultOf(std::string_view option) const override {
+    auto found = values_.find(std::string(option));
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
   }
-  EXPECT_TRUE(ParseCupsOptions("").empty());
-}
 
-TEST(ParsePpdDefaults, DefaultLinesOnly) {
-  std::vector<CupsOption> defaults = ParsePpdDefaults(
-      "*PPD-Adobe: \"4.3\"\r\n*DefaultTenjiMargin: 3 \n*TenjiMargin 3/3: \"\"\n*DefaultTenjiPen:Large");
-  ASSERT_EQ(defaults.size(), 2u);
-  EXPECT_EQ(defaults[0].name, "TenjiMargin");
-  EXPECT_EQ(defaults[0].value, "3");
-  EXPECT_EQ(defaults[1].name, "TenjiPen");
-  EXPECT_EQ(defaults[1].value, "Large");
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+ResolvedCupsJob Resolve(const char* copies, const char* options,
+                        const PrinterDescription* ppd = nullptr, const char* uri = nullptr) {
+  return ResolveCupsJob(copies, options, ppd, uri);
 }
 
 TEST(ResolveCupsJob, OptionsOverridePrinterDefaults) {
-  ResolvedCupsJob resolved = ResolveCupsJob(
-      "3", "job-uuid=urn:x TenjiMargin=10 tenjipen=small TenjiIndent=LineEnd unknown='a b'",
-      "*DefaultTenjiMargin: 4\n*DefaultTenjiPen: Large\n*DefaultTenjiLineLayout: File\n",
+  const Defaults ppd({{"TenjiMargin", "4"}, {"TenjiPen", "Large"}, {"TenjiLineLayout", "File"}});
+  ResolvedCupsJob resolved = Resolve(
+      "3", "job-uuid=urn:x TenjiMargin=10 tenjipen=small TenjiIndent=LineEnd unknown='a b'", &ppd,
       "usb://Ricoh/TZ100");
   ASSERT_EQ(resolved.error, "");
   const JobRequest& job = resolved.request;
@@ -47,8 +47,20 @@ TEST(ResolveCupsJob, OptionsOverridePrinterDefaults) {
   EXPECT_EQ(job.ranges[0].end, 0);
 }
 
+TEST(ResolveCupsJob, QuotedAndEscapedValuesAndTheLastOfANameWin) {
+  ResolvedCupsJob resolved =
+      Resolve("1", "TenjiPen='Large' e={f=1 g=\"2 3\"} TenjiIndent=Line\\End tenjimargin=\"3\" "
+                   "TENJIMARGIN=5 flag noduplex");
+  ASSERT_EQ(resolved.error, "");
+  EXPECT_EQ(resolved.request.pen, Pen::Large);
+  EXPECT_EQ(resolved.request.indent, IndentAnswer::LineEnd);
+  EXPECT_EQ(resolved.request.leftMargin, 5);
+  EXPECT_EQ(Resolve("1", "").error, "");
+  EXPECT_EQ(Resolve("1", nullptr).error, "");
+}
+
 TEST(ResolveCupsJob, PageRangesInTheOrderGiven) {
-  ResolvedCupsJob resolved = ResolveCupsJob("1", "page-ranges=5-7,2,-3,9-", "", "");
+  ResolvedCupsJob resolved = Resolve("1", "page-ranges=5-7,2,-3,9-");
   ASSERT_EQ(resolved.error, "");
   const std::vector<std::pair<int, int>> want = {{5, 7}, {2, 2}, {1, 3}, {9, 0}};
   ASSERT_EQ(resolved.request.ranges.size(), want.size());
@@ -65,51 +77,123 @@ TEST(ResolveCupsJob, LayoutFollowsTheDeviceUriUnlessChosen) {
     const char* deviceText;
   } cases[] = {
       {"", "serial:/dev/ttyUSB0?baud=9600", "COM1:9600,N,8,1"},
+      {"", "SERIAL:/dev/ttyS1", "COM1:9600,N,8,1"},
       {"", "parallel:/dev/lp0", "LPT1:"},
       {"", "usb://Ricoh/TZ100", "LPT1:"},
       {"", "file:/tmp/out.plt", "LPT1:"},
       {"", "", "LPT1:"},
+      {"", nullptr, "LPT1:"},
+      {"", "serialx:/dev/ttyS0", "LPT1:"},
       {"TenjiLineLayout=Auto", "serial:/dev/ttyS0", "COM1:9600,N,8,1"},
       {"TenjiLineLayout=Parallel", "serial:/dev/ttyS0", "LPT1:"},
       {"TenjiLineLayout=serial", "usb://x", "COM1:9600,N,8,1"},
       {"TenjiLineLayout=File", "usb://x", "OUTPUT"},
   };
   for (const auto& c : cases) {
-    ResolvedCupsJob resolved = ResolveCupsJob("1", c.options, "", c.uri);
-    EXPECT_EQ(resolved.error, "") << c.options << " " << c.uri;
-    EXPECT_EQ(resolved.request.deviceText, c.deviceText) << c.options << " " << c.uri;
+    const std::string uri = c.uri ? c.uri : "(none)";
+    ResolvedCupsJob resolved = Resolve("1", c.options, nullptr, c.uri);
+    EXPECT_EQ(resolved.error, "") << c.options << " " << uri;
+    EXPECT_EQ(resolved.request.deviceText, c.deviceText) << c.options << " " << uri;
   }
 }
 
 TEST(ResolveCupsJob, ValuesOutOfRangeAreRefused) {
+  const Defaults wideMargin({{"TenjiMargin", "12"}});
   const struct {
     const char* copies;
     const char* options;
-    const char* ppd;
+    const PrinterDescription* ppd;
   } cases[] = {
-      {"0", "", ""},
-      {"x", "", ""},
-      {"32768", "", ""},
-      {"1", "TenjiMargin=11", ""},
-      {"1", "TenjiMargin=-1", ""},
-      {"1", "TenjiMargin=3x", ""},
-      {"1", "TenjiMargin=", ""},
-      {"1", "TenjiPen=Huge", ""},
-      {"1", "TenjiIndent=Yes", ""},
-      {"1", "TenjiLineLayout=Network", ""},
-      {"1", "page-ranges=3-2", ""},
-      {"1", "page-ranges=0", ""},
-      {"1", "page-ranges=1,,2", ""},
-      {"1", "page-ranges=-", ""},
-      {"1", "page-ranges=", ""},
-      {"1", "", "*DefaultTenjiMargin: 12\n"},
+      {"0", "", nullptr},
+      {"x", "", nullptr},
+      {"32768", "", nullptr},
+      {"1", "TenjiMargin=11", nullptr},
+      {"1", "TenjiMargin=-1", nullptr},
+      {"1", "TenjiMargin=3x", nullptr},
+      {"1", "TenjiMargin=", nullptr},
+      {"1", "TenjiPen=Huge", nullptr},
+      {"1", "TenjiIndent=Yes", nullptr},
+      {"1", "TenjiLineLayout=Network", nullptr},
+      {"1", "page-ranges=3-2", nullptr},
+      {"1", "page-ranges=0", nullptr},
+      {"1", "page-ranges=1,,2", nullptr},
+      {"1", "page-ranges=-", nullptr},
+      {"1", "page-ranges=", nullptr},
+      {"1", "", &wideMargin},
   };
   for (const auto& c : cases) {
-    ResolvedCupsJob resolved = ResolveCupsJob(c.copies, c.options, c.ppd, "");
-    EXPECT_NE(resolved.error, "") << c.copies << " " << c.options << " " << c.ppd;
+    ResolvedCupsJob resolved = Resolve(c.copies, c.options, c.ppd);
+    EXPECT_NE(resolved.error, "") << c.copies << " " << c.options;
   }
-  EXPECT_NE(ResolveCupsJob("1", "TenjiMargin=11", "", "").error.find("TenjiMargin=11"),
-            std::string::npos);
+  EXPECT_NE(Resolve("1", "TenjiMargin=11").error.find("TenjiMargin=11"), std::string::npos);
+  EXPECT_NE(Resolve("1", "", &wideMargin).error.find("TenjiMargin=12"), std::string::npos);
+}
+
+TEST(ResolveCupsJob, OnlyTheValueThatAppliesIsChecked) {
+  // The job's own option stands in for a default the printer description gets wrong.
+  const Defaults wrong({{"TenjiMargin", "12"}, {"TenjiPen", "Huge"}});
+  ResolvedCupsJob resolved = Resolve("1", "TenjiMargin=2 TenjiPen=Small", &wrong);
+  EXPECT_EQ(resolved.error, "");
+  EXPECT_EQ(resolved.request.leftMargin, 2);
+  EXPECT_EQ(resolved.request.pen, Pen::Small);
+}
+
+// Printer descriptions as files, read by the printing service's library.
+struct PrinterDescriptionFiles : ::testing::Test {
+  std::string Write(const std::string& name, const std::string& text) {
+    const std::string path = tree.Path(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  testing::TempTree tree{{"folder/"}};
+};
+
+TEST_F(PrinterDescriptionFiles, DefaultLinesGiveTheDefaults) {
+  const std::string path = Write(
+      "queue.ppd", "*PPD-Adobe: \"4.3\"\r\n*DefaultTenjiMargin: 3 \n*TenjiMargin 3/3: \"\"\n"
+                   "*DefaultTenjiPen:Large\n");
+  PrinterDescriptionRead read = ReadPrinterDescription(path.c_str());
+  ASSERT_EQ(read.error, "");
+  ASSERT_TRUE(read.description);
+  EXPECT_EQ(read.description->DefaultOf("TenjiMargin"), "3");
+  EXPECT_EQ(read.description->DefaultOf("tenjipen"), "Large");
+  EXPECT_EQ(read.description->DefaultOf("TenjiIndent"), std::nullopt);
+}
+
+TEST_F(PrinterDescriptionFiles, TheInstalledDescriptionGivesTheBuiltInDefaults) {
+  const std::string path = std::string(TENJI_BUILD_DIR) + "/cups/tenjiplot.ppd";
+  PrinterDescriptionRead read = ReadPrinterDescription(path.c_str());
+  ASSERT_EQ(read.error, "");
+  ResolvedCupsJob withFile = Resolve("1", "", read.description.get());
+  ResolvedCupsJob without = Resolve("1", "");
+  EXPECT_EQ(withFile.error, "");
+  EXPECT_EQ(withFile.request.leftMargin, without.request.leftMargin);
+  EXPECT_EQ(withFile.request.pen, without.request.pen);
+  EXPECT_EQ(withFile.request.indent, without.request.indent);
+  EXPECT_EQ(withFile.request.deviceText, without.request.deviceText);
+}
+
+TEST_F(PrinterDescriptionFiles, NoneOrAMissingOneGivesTheBuiltInDefaults) {
+  for (const char* path : {static_cast<const char*>(nullptr), ""}) {
+    PrinterDescriptionRead read = ReadPrinterDescription(path);
+    EXPECT_FALSE(read.description);
+    EXPECT_EQ(read.note, "");
+    EXPECT_EQ(read.error, "");
+  }
+  PrinterDescriptionRead missing = ReadPrinterDescription(tree.Path("nosuch.ppd").c_str());
+  EXPECT_FALSE(missing.description);
+  EXPECT_NE(missing.note.find("nosuch.ppd"), std::string::npos);
+  EXPECT_EQ(missing.error, "");
+}
+
+TEST_F(PrinterDescriptionFiles, OneThatCannotBeReadIsAnErrorNamingIt) {
+  const std::string notPpd = Write("words.ppd", "hello\n");
+  const std::string empty = Write("empty.ppd", "");
+  for (const std::string& path : {tree.Path("folder"), notPpd, empty}) {
+    PrinterDescriptionRead read = ReadPrinterDescription(path.c_str());
+    EXPECT_FALSE(read.description) << path;
+    EXPECT_NE(read.error.find(path), std::string::npos) << path << ": " << read.error;
+  }
 }
 
 }  // namespace
