@@ -11,39 +11,22 @@ lines=()
 for ((i = 0; i < 66; i++)); do lines+=("================================"); done
 make_base_document "$WORK/DOC.BSE" "${lines[@]}"
 
-# The printer's side: holds the line open; reads nothing until $2.read exists, then writes
-# everything it reads to $2 until $2.stop exists.
-cat >"$WORK/line.py" <<'PY'
-import os, pty, select, sys, time
-name, out_path = sys.argv[1], sys.argv[2]
-master, slave = pty.openpty()
-with open(name + ".tmp", "w") as f:
-    f.write(os.ttyname(slave))
-os.rename(name + ".tmp", name)
-while not os.path.exists(out_path + ".read") and not os.path.exists(out_path + ".stop"):
-    time.sleep(0.05)
-with open(out_path, "wb") as out:
-    while not os.path.exists(out_path + ".stop"):
-        ready, _, _ = select.select([master], [], [], 0.1)
-        if ready:
-            try:
-                data = os.read(master, 65536)
-            except OSError:
-                data = b""
-            out.write(data)
-            out.flush()
-os.close(slave)
-PY
 line_pids=()
 trap 'for p in "${line_pids[@]}"; do kill "$p" 2>/dev/null; done; cleanup' EXIT
 
-# open_line NAME: a fresh line; its path in $slave, what it receives in $WORK/NAME.got.
+# open_line NAME: a fresh line whose printer reads nothing until read_line NAME; its path in
+# $slave, what it receives in $WORK/NAME.got.
 open_line() {
-  python3 "$WORK/line.py" "$WORK/$1.slave" "$WORK/$1.got" &
+  mkdir -p "$WORK/$1.printer"
+  touch "$WORK/$1.printer/paused"
+  python3 "$(dirname "$0")/../support/printer_line.py" "$WORK/$1.slave" "$WORK/$1.got" \
+    "$WORK/$1.printer" &
   line_pids+=($!)
   wait_for_file "$WORK/$1.slave"
   slave=$(cat "$WORK/$1.slave")
 }
+read_line() { rm -f "$WORK/$1.printer/paused"; }
+stop_line() { touch "$WORK/$1.printer/stop"; }
 # The stream the converter makes for a serial line, whole.
 "$BIN/tenjiplot-convert" --device "COM1:9600,N,8,1" -o "$WORK/whole" "$WORK/DOC.BSE" ||
   fail "the converter failed"
@@ -57,7 +40,7 @@ check_cut() {
     [ "$(tail -c 4 "$got" 2>/dev/null)" = "AF;"$'\r' ] && break
     sleep 0.05
   done
-  touch "$got.stop"
+  stop_line "$1"
   python3 - "$got" "$WORK/whole" <<'PY' || fail "$1: the line received a cut stream"
 import sys
 got, whole = open(sys.argv[1], "rb").read(), open(sys.argv[2], "rb").read()
@@ -109,7 +92,7 @@ for how in term:143 hup:129 interrupt:130; do
   esac
   # The job ends its page only as the line takes it: the printer reads again.
   sleep 0.5
-  touch "$WORK/$name.got.read"
+  read_line "$name"
   check_cut "$name"
   ended "$name" "$status"
 done
@@ -120,7 +103,7 @@ export TENJIPLOT_TEST_PORT_TIMEOUT_MS=4000
 dialogue_job stalled
 kill -TERM "$(cat "$WORK/stalled.pid")"
 ended stalled 143
-touch "$WORK/stalled.got.stop"
+stop_line stalled
 unset TENJIPLOT_TEST_PORT_TIMEOUT_MS
 
 # The converter sending to the line.
@@ -131,7 +114,7 @@ convert_pid=$!
 sleep 1.5
 kill -TERM "$convert_pid"
 sleep 0.5
-touch "$WORK/convert.got.read"
+read_line convert
 wait "$convert_pid"
 status=$?
 check_cut convert
