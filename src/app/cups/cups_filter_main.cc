@@ -128,6 +128,11 @@ int RunFilter(int argc, char** argv) {
     }
     format = sniffed.format;
   } catch (const JobAbandoned& abandoned) {
+    // Cancelled while the document still arrived: nothing has been written.
+    if (*cancelled != 0) {
+      Tell("INFO:", "job cancelled");
+      return 0;
+    }
     report.JobError(abandoned.report.number);
     return 1;
   }

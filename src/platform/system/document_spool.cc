@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/system/errno_mapping.hh"
+#include "platform/system/termination_signal.hh"
 #include "platform/system/write_all.hh"
 
 namespace tenji {
@@ -44,6 +45,8 @@ int Copy(int from, int to) {
   std::uint64_t copied = 0;
   std::vector<char> buffer(64 * 1024);
   for (;;) {
+    // A job cancelled while its document still arrives ends now, not at the document's end.
+    if (!WaitReadableUnlessTerminated(from)) return kErrorIoDevice;
     ssize_t n = ::read(from, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return ErrorNumberForErrno(errno, Access::Reading);
