@@ -85,6 +85,14 @@ mv out.bin two.bin
 { "$CONVERT" --start 3 --end 3 "$SAMPLES/FIGURES.BES"; "$CONVERT" --end 2 "$SAMPLES/FIGURES.BES"; } > want.bin
 cmp -s two.bin want.bin || fail "two ranges: stream differs"
 [ "$(grep -c '^PAGE:' err.txt)" = 3 ] || fail "two ranges: $(grep -c '^PAGE:' err.txt) PAGE lines"
+# A range wholly past the end of the document embosses nothing and says so; the job is done.
+filter "range past the end" 0 7 lp title 1 "page-ranges=5" "$SAMPLES/HARU.BSE"
+[ -s out.bin ] && fail "range past the end: stream written"
+grep -qx 'WARNING: nothing to emboss from page 5: the document ends at page 2' err.txt ||
+  fail "range past the end: $(cat err.txt)"
+filter "one range past the end" 0 7 lp title 1 "page-ranges=2,5" "$SAMPLES/HARU.BSE"
+same "one range past the end" --start 2 "$SAMPLES/HARU.BSE"
+[ "$(grep -c '^WARNING:' err.txt)" = 1 ] || fail "one range past the end: $(cat err.txt)"
 
 # The line layout from the device URI, or as chosen.
 DEVICE_URI='serial:/dev/ttyUSB0?baud=9600' filter "serial" 0 7 lp title 1 "" "$SAMPLES/HARU.BSE"

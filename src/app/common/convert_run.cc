@@ -69,6 +69,10 @@ class ConverterReport : public ConversionReport {
       : output_(output), files_(files), document_(document), documentFailed_(documentFailed) {}
   void PageBegins(int copy, int page) override { progress_.Show(copy, page); }
   void PageEmbossed(int, int) override {}
+  void NothingToEmboss(int startPage, int lastPage) override {
+    Say("nothing to emboss: the document ends at page " + std::to_string(lastPage) +
+        ", before the start page " + std::to_string(startPage));
+  }
   void UnsupportedFormat(const std::string& marksRead, const std::string& expected) override {
     static const std::string kUnsupported = ToShiftJis("未対応の書式です。X(");
     Say(ForTerminal(kUnsupported) + ShowBytes(marksRead) + ") O(" + expected + ")");

@@ -63,6 +63,10 @@ class FilterReport : public ConversionReport {
   void PageEmbossed(int, int page) override {
     WriteToStandardError("PAGE: " + std::to_string(page) + " 1\n");
   }
+  void NothingToEmboss(int startPage, int lastPage) override {
+    Tell("WARNING:", "nothing to emboss from page " + std::to_string(startPage) +
+                         ": the document ends at page " + std::to_string(lastPage));
+  }
   void UnsupportedFormat(const std::string& marksRead, const std::string& expected) override {
     Tell("ERROR:", "未対応の書式です。X(" + ShowBytes(marksRead) + ") O(" + expected + ")\n" +
                        "unsupported format: read " + ShowBytes(marksRead) + ", expected " + expected);
