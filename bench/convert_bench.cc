@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/convert/convert_options.hh"
-#include "app/common/convert_run.hh"
+#include "app/convert/convert_run.hh"
 
 namespace {
 

@@ -1,34 +1,76 @@
-# The folders keep to their places: the readers in formats/ see only formats/ and the plain
-# helpers of platform/base (they meet the job through the sink they declare), only platform/
-# includes the headers of the operating system, and only platform/terminal includes curses.
+# The folders keep to their layers: each folder of src/ includes only from the folders it
+# builds on (the table below, the same as the libraries of CMakeLists.txt), no program's
+# folder includes another program's (app/common is what they share), only platform/ includes
+# the headers of the operating system, and only platform/terminal includes curses.
 set -u
 SOURCE=${TENJI_SOURCE:?TENJI_SOURCE must name the source tree}
 cd "$SOURCE/src" || exit 1
 status=0
 
-offending=$(grep -HnE '^#include "' formats/* | grep -vE '#include "(formats|platform/base)/')
-if [ -n "$offending" ]; then
-  echo "FAIL: formats/ includes from above itself:"
-  echo "$offending"
+fail() {
+  echo "FAIL: $1"
+  echo "$2"
   status=1
-fi
+}
+
+# folder: the folders its files may include from, besides its own.
+declare -A allowed=(
+  [platform/base]=""
+  [platform/system]="platform/base"
+  [platform/screen]="platform/base"
+  [platform/terminal]="platform/base platform/screen platform/system"
+  [formats]="platform/base"
+  [job]="formats platform/base"
+  [console]="platform/screen platform/base"
+  [files]="console platform/screen platform/base"
+  [app/common]="job formats platform/system platform/base"
+  [app/convert]="app/common job formats platform/system platform/base"
+  [app/cups]="app/common job formats platform/system platform/base"
+  [app/dialogue]="app/common files console job formats platform/screen platform/system platform/base"
+)
+
+for folder in "${!allowed[@]}"; do
+  [ -d "$folder" ] || continue
+  pattern="$folder"
+  for other in ${allowed[$folder]}; do pattern="$pattern|$other"; done
+  offending=$(grep -HnE '^#include "' "$folder"/*.cc "$folder"/*.hh 2>/dev/null |
+    grep -vE "#include \"($pattern)/[^/]+\"" |
+    grep -vE '^app/dialogue/[a-z_]+_main\.cc:[0-9]+:#include "platform/terminal/')
+  [ -n "$offending" ] && fail "$folder/ includes from outside the folders it builds on:" "$offending"
+done
+
+# Every folder of src/ below app/ is in the table, so a new one is given its place before it is
+# used. A program's folder that is not there yet is held to the rule of the programs below.
+for folder in $(find . \( -name '*.cc' -o -name '*.hh' \) -printf '%h\n' | sed 's#^\./##' | sort -u); do
+  case "$folder" in app/*) continue ;; esac
+  [ -n "${allowed[$folder]+set}" ] || fail "a folder without a place among the layers:" "$folder"
+done
+
+# A program's folder (app/ except app/common) includes no other program's folder; the printer
+# application and programs to come are held to this too.
+for folder in app/*/; do
+  folder=${folder%/}
+  [ "$folder" = app/common ] && continue
+  offending=$(grep -HnE '^#include "app/' "$folder"/*.cc "$folder"/*.hh 2>/dev/null |
+    grep -vE "#include \"($folder|app/common)/")
+  [ -n "$offending" ] && fail "$folder/ includes another program's folder:" "$offending"
+done
+offending=$(grep -HnE '^#include "app/' app/common/* | grep -v '#include "app/common/')
+[ -n "$offending" ] && fail "app/common/ includes a program's folder:" "$offending"
+
+# The entry point of the dialogue is the one file of app/ that sees the terminal.
+offending=$(grep -rHnE '^#include "platform/terminal/' --include='*.cc' --include='*.hh' app |
+  grep -vE '^app/dialogue/[a-z_]+_main\.cc:')
+[ -n "$offending" ] && fail "the terminal outside the entry point of the dialogue:" "$offending"
 
 system_headers='<(unistd|langinfo|fcntl|termios|poll|signal|dirent|curses|ncurses|iconv|errno)\.h>|<sys/'
 offending=$(grep -rHnE "^#include $system_headers" --include='*.cc' --include='*.hh' . |
   grep -v '^\./platform/')
-if [ -n "$offending" ]; then
-  echo "FAIL: operating-system headers outside platform/:"
-  echo "$offending"
-  status=1
-fi
+[ -n "$offending" ] && fail "operating-system headers outside platform/:" "$offending"
 
 offending=$(grep -rHnE '^#include <n?curses' --include='*.cc' --include='*.hh' . |
   grep -v '^\./platform/terminal/')
-if [ -n "$offending" ]; then
-  echo "FAIL: curses outside platform/terminal:"
-  echo "$offending"
-  status=1
-fi
+[ -n "$offending" ] && fail "curses outside platform/terminal:" "$offending"
 
 [ "$status" = 0 ] && echo "PASS"
 exit "$status"

@@ -6,7 +6,8 @@
 
 #include "app/common/convert_job.hh"
 #include "app/convert/convert_options.hh"
-#include "app/common/convert_run.hh"
+#include "app/convert/convert_run.hh"
+#include "app/common/program_version.hh"
 #include "app/common/text_output.hh"
 #include "platform/base/program_error.hh"
 #include "platform/base/device_text.hh"
@@ -19,7 +20,8 @@ int Convert(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   tenji::ParsedOptions parsed = tenji::ParseConvertOptions(arguments);
   if (parsed.options.help) return tenji::WriteProgramText("tenjiplot-convert", tenji::kConvertUsage);
-  if (parsed.options.version) return tenji::WriteProgramText("tenjiplot-convert", "tenjiplot-convert Ver.0.5\n");
+  if (parsed.options.version)
+    return tenji::WriteProgramText("tenjiplot-convert", tenji::VersionLine("tenjiplot-convert") + "\n");
   if (!parsed.error.empty()) {
     tenji::WriteToStandardError("tenjiplot-convert: " + parsed.error + "\n" +
                                 "Try 'tenjiplot-convert --help'.\n");

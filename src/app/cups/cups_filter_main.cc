@@ -12,6 +12,7 @@
 #include "app/cups/printer_description.hh"
 #include "app/common/error_messages.hh"
 #include "app/common/error_messages_english.hh"
+#include "app/common/program_version.hh"
 #include "app/common/text_output.hh"
 #include "app/common/watched_sink.hh"
 #include "platform/system/standard_streams.hh"
@@ -90,7 +91,7 @@ class FilterReport : public ConversionReport {
 int RunFilter(int argc, char** argv) {
   const volatile std::sig_atomic_t* cancelled = WatchTermination();
   if (argc == 2 && std::string(argv[1]) == "--version") {
-    return StandardOutputSink()->Write("tenjiplot-cups Ver.0.5\n").error == 0 ? 0 : 1;
+    return StandardOutputSink()->Write(VersionLine("tenjiplot-cups") + "\n").error == 0 ? 0 : 1;
   }
   if (argc < 6 || argc > 7) {
     WriteToStandardError(kUsage);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/common/program_version.hh"
 #include "app/dialogue/error_recovery.hh"
 #include "app/dialogue/operator_questions.hh"
 #include "app/dialogue/screen_preview.hh"
@@ -17,12 +18,12 @@
 
 namespace tenji {
 
-const char* const kTitleLine = "tenjiplot Ver.0.5  点字プロッタ出力 (2026年12月)";
+std::string TitleLine() { return VersionLine("tenjiplot") + "  点字プロッタ出力 (2026年12月)"; }
 
 namespace {
 
 struct Texts {
-  std::string title = ToShiftJis(kTitleLine);
+  std::string title = ToShiftJis(TitleLine());
   std::string printers = ToShiftJis(
       "  対応点字ﾌﾟﾘﾝﾀ=ﾘｺｰ TZ100  対応ﾌｧｲﾙ形式=BES及びBASE  対応用紙ｻｲｽﾞ=B5 32桁 22行");
   std::string keys = ToShiftJis(

@@ -9,7 +9,7 @@
 namespace tenji {
 
 // The first title line: the program's name, its version and the credit, at most 79 columns.
-extern const char* const kTitleLine;
+std::string TitleLine();
 
 // The stages of one run, in their order. Each fills its part of the settings and returns the
 // stage that follows; an Esc or an invalid answer returns Stage::EndPrompt.

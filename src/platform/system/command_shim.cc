@@ -6,6 +6,7 @@
 
 #include "platform/base/ascii_case.hh"
 #include "platform/system/terminal_restore.hh"
+#include "platform/system/write_all.hh"
 
 namespace tenji {
 namespace {
@@ -30,9 +31,7 @@ int RunCommandLine(std::string_view commandLine) {
   RestoreTerminalNow();
   if (isatty(STDOUT_FILENO) == 1) {
     // ASCII into G0 and G0 in use: undoes any line-drawing character set left switched on.
-    static const char kPlainCharacters[] = "\x1b(B\x0f";
-    ssize_t ignored = write(STDOUT_FILENO, kPlainCharacters, sizeof kPlainCharacters - 1);
-    (void)ignored;
+    WriteAll(STDOUT_FILENO, "\x1b(B\x0f");
   }
   return 0;
 }

@@ -161,7 +161,7 @@ TEST_F(PrinterDescriptionFiles, DefaultLinesGiveTheDefaults) {
 }
 
 TEST_F(PrinterDescriptionFiles, TheInstalledDescriptionGivesTheBuiltInDefaults) {
-  const std::string path = std::string(TENJI_SOURCE_DIR) + "/cups/tenjiplot.ppd";
+  const std::string path = std::string(TENJI_BUILD_DIR) + "/cups/tenjiplot.ppd";
   PrinterDescriptionRead read = ReadPrinterDescription(path.c_str());
   ASSERT_EQ(read.error, "");
   ResolvedCupsJob withFile = Resolve("1", "", read.description.get());

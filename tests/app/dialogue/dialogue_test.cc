@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/common/program_version.hh"
 #include "app/dialogue/dialogue_stages.hh"
 #include "app/dialogue/dialogue_rig.hh"
 
@@ -14,7 +15,7 @@ using testing::DialogueRig;
 using testing::UndisturbedStream;
 namespace k = keys;
 
-const std::string kTitle = "tenjiplot Ver.0.5  点字プロッタ出力 (2026年12月)";
+const std::string kTitle = VersionLine("tenjiplot") + "  点字プロッタ出力 (2026年12月)";
 const std::string kPrinters =
     "  対応点字ﾌﾟﾘﾝﾀ=ﾘｺｰ TZ100  対応ﾌｧｲﾙ形式=BES及びBASE  対応用紙ｻｲｽﾞ=B5 32桁 22行";
 const std::string kKeys =
@@ -64,7 +65,22 @@ TEST_F(DialogueTest, FirstRunShowsTheTitleAndTheDriveMenuOnTheFirstRemovableDriv
             (std::vector<std::string>{kTitle, kPrinters, kKeys, "", "ファイル名=A: C:", ""}));
   EXPECT_TRUE(Selected(5, 12));
   EXPECT_FALSE(Selected(5, 15));
-  EXPECT_LE(ToShiftJis(kTitleLine).size(), 79u);
+  EXPECT_LE(ToShiftJis(TitleLine()).size(), 79u);
+}
+
+TEST_F(DialogueTest, SettingsProblemsAreShownOnceBeforeTheFirstTitleUntilEnter) {
+  rig.start.settingsProblems = {
+      {"/etc/tenjiplot.conf", 2, "margin = 12", "左余白 (margin) は 0 から 10 までの数です"},
+      {"/home/u/.config/tenjiplot/tenjiplot.conf", 0, "", "読めません (70)"}};
+  rig.keys.watchedRow = 3;
+  // A key other than Enter leaves the notice standing; Enter goes on to the title. The end
+  // prompt's No starts run 2, whose title comes without the notice.
+  rig.Type({"x", k::kEnter, k::kEsc, "n"});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.keys.seen, (std::vector<std::string>{"/etc/tenjiplot.conf:2: margin = 12",
+                                                     "/etc/tenjiplot.conf:2: margin = 12",
+                                                     kKeys, kKeys, kKeys}));
+  EXPECT_EQ(rig.Rows(1, 3), (std::vector<std::string>{kTitle, kPrinters, kKeys}));
 }
 
 TEST_F(DialogueTest, WithoutARemovableDriveTheMenuStartsAtTheFirstDrive) {

@@ -1,4 +1,4 @@
-#include "app/common/convert_run.hh"
+#include "app/convert/convert_run.hh"
 
 #include <string>
 
