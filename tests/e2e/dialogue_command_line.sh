@@ -1,13 +1,14 @@
 # The command line of tenjiplot: --help and --version print and end with status 0, without
-# taking the terminal; anything else that is not one document is a usage error (status 2).
+# taking the terminal; anything else that is not one document and --device TEXT is a usage
+# error (status 2).
 source "$(dirname "$0")/terminal_harness.bash"
 
 help=$("$BIN/tenjiplot" --help </dev/null) || fail "--help failed"
-[[ $help == "Usage: tenjiplot [DOCUMENT]"* ]] || fail "--help says '$help'"
+[[ $help == "Usage: tenjiplot [--device TEXT] [DOCUMENT]"* ]] || fail "--help says '$help'"
 version=$("$BIN/tenjiplot" --version </dev/null) || fail "--version failed"
 [ "$version" = "tenjiplot Ver.${TENJI_VERSION:?}" ] || fail "--version says '$version'"
 
-for arguments in "--device SCRN:" "--copies 2" "A.BSE B.BSE" "--key-test"; do
+for arguments in "--device" "--device=" "--copies 2" "A.BSE B.BSE" "--key-test"; do
   # shellcheck disable=SC2086
   "$BIN/tenjiplot" $arguments </dev/null >"$WORK/out" 2>"$WORK/err"
   status=$?
@@ -16,7 +17,10 @@ for arguments in "--device SCRN:" "--copies 2" "A.BSE B.BSE" "--key-test"; do
 done
 
 # Without a terminal the dialogue cannot start: a plain error, status 1.
-"$BIN/tenjiplot" </dev/null >"$WORK/out" 2>"$WORK/err"
-[ $? = 1 ] || fail "without a terminal the status is not 1"
-grep -q '^tenjiplot: ' "$WORK/err" || fail "without a terminal it says '$(cat "$WORK/err")'"
+for arguments in "" "--device SCRN:"; do
+  # shellcheck disable=SC2086
+  "$BIN/tenjiplot" $arguments </dev/null >"$WORK/out" 2>"$WORK/err"
+  [ $? = 1 ] || fail "without a terminal the status of '$arguments' is not 1"
+  grep -q '^tenjiplot: ' "$WORK/err" || fail "without a terminal it says '$(cat "$WORK/err")'"
+done
 echo "PASS"

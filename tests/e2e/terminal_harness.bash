@@ -6,6 +6,8 @@ set -u
 export LC_ALL=C.UTF-8
 BIN=${TENJI_BIN:?TENJI_BIN must name the build/bin directory}
 WORK=$(mktemp -d)
+# The settings files of whoever runs the tests stay out of them.
+export XDG_CONFIG_HOME="$WORK/config"
 SOCKET_BASE="tenji-$$-$RANDOM"
 SOCKET=$SOCKET_BASE
 SOCKETS=("$SOCKET")

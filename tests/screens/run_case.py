@@ -305,7 +305,9 @@ def run(folder):
         if os.path.exists(setup):
             subprocess.run(["bash", setup], cwd=directory, check=True)
 
-        environment = ["LC_ALL=C.UTF-8"]
+        # The settings files of whoever runs the tests stay out of them; a case's setup.sh may
+        # write ../config/tenjiplot/tenjiplot.conf.
+        environment = ["LC_ALL=C.UTF-8", "XDG_CONFIG_HOME=" + os.path.join(work, "config")]
         for spec in settings["locale"]:
             environment.append("LOCPATH=" + build_locale(work, spec))
         environment += settings["env"]

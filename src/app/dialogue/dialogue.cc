@@ -6,6 +6,7 @@
 #include "app/dialogue/end_prompt.hh"
 #include "app/dialogue/error_recovery.hh"
 #include "app/dialogue/format_check.hh"
+#include "app/dialogue/settings_notice.hh"
 
 namespace tenji {
 namespace {
@@ -32,10 +33,16 @@ Stage RunStage(Dialogue& dialogue, Stage stage) {
 }  // namespace
 
 void RunDialogue(DialoguePlatform& platform, const std::string& document) {
+  RunDialogue(platform, DialogueStart{document, {}, {}});
+}
+
+void RunDialogue(DialoguePlatform& platform, const DialogueStart& start) {
   Dialogue dialogue(platform);
   dialogue.trap = FatalTrap();
-  dialogue.commandLineDocument = document;
+  dialogue.commandLineDocument = start.document;
+  dialogue.startup = start.startup;
   InitialiseSettings(dialogue);
+  if (!start.settingsProblems.empty()) ShowSettingsProblems(platform.console, start.settingsProblems);
   Stage stage = Stage::Title;
   while (stage != Stage::Finished) {
     try {

@@ -24,10 +24,10 @@ void InitialiseSettings(Dialogue& dialogue) {
       settings.drive = NthWord(settings.driveList, 1);
   }
   settings.directory.clear();
-  settings.deviceLabel = "RS-232C_1";
-  settings.deviceText = "COM1:9600,N,7,2";
-  settings.leftMargin = 0;
-  settings.pen = Pen::Standard;
+  settings.deviceLabel = dialogue.startup.deviceLabel;
+  settings.deviceText = dialogue.startup.deviceText;
+  settings.leftMargin = dialogue.startup.leftMargin;
+  settings.pen = dialogue.startup.pen;
 
   platform.console.profile = dialogue.profile;
   // Setting the mode the screen is already in would only wipe it: after an Abort the message

@@ -4,6 +4,7 @@
 
 #include "app/dialogue/dialogue_platform.hh"
 #include "app/dialogue/dialogue_stage.hh"
+#include "app/dialogue/startup_settings.hh"
 #include "job/job_settings.hh"
 #include "job/print_job.hh"
 #include "platform/base/display_profile.hh"
@@ -20,6 +21,8 @@ struct Dialogue {
 
   DialoguePlatform& platform;
   JobSettings settings;
+  // What InitialiseSettings gives the device, the margin and the pen.
+  StartupSettings startup;
   DisplayProfile profile = DisplayProfile::Vga480;
   JobChannels channels;
   // A document named on the command line (a host path), taken by the first run in place of

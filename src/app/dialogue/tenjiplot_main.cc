@@ -21,20 +21,37 @@
 #include "platform/system/date_text.hh"
 #include "platform/system/host_devices.hh"
 #include "platform/system/host_disks.hh"
+#include "platform/base/text_converter.hh"
 #include "platform/system/posix_files.hh"
+#include "platform/system/settings_paths.hh"
 #include "platform/system/standard_streams.hh"
+#include "platform/system/stop_signals.hh"
 #include "platform/terminal/terminal_console.hh"
 
 namespace tenji {
 namespace {
 
-int RunProgram(const std::string& document) {
+int RunProgram(const TenjiplotOptions& options) {
   std::error_code error;
   std::filesystem::path start = std::filesystem::current_path(error);
   if (error) {
     WriteToStandardError("tenjiplot: the current folder cannot be found\n");
     return 1;
   }
+  // What every run starts with: the settings files, then --device over them.
+  SettingsValues values;
+  std::vector<SettingsProblem> settingsProblems;
+  {
+    PosixFileSystem settingsFiles;
+    ReadSettingsFiles(settingsFiles, SettingsFilePaths(), values, settingsProblems);
+  }
+  std::string deviceText;
+  if (!options.deviceText.empty() &&
+      !TextConverter("CP932", "UTF-8").Convert(options.deviceText, deviceText)) {
+    WriteToStandardError("tenjiplot: the device text has characters that Shift-JIS lacks\n");
+    return 2;
+  }
+  const StartupSettings startup = StartupSettingsFrom(values, deviceText);
   const std::string dateText = DateText();
   ScreenModel screen(DisplayProfileForDateText(dateText));
   HostDisks disks = HostDisks::ForThisMachine(start.string());
@@ -45,12 +62,13 @@ int RunProgram(const std::string& document) {
   Console console{screen, terminal, DisplayProfileForDateText(dateText)};
   DialoguePlatform platform{console, disks, files, devices, [] { return DateText(); },
                             [](std::string_view line) { return RunCommandLine(line); }};
+  platform.stops = {HoldStopSignals, [] { return StopSignalAsked() != 0; }, ReleaseStopSignals};
   // A document of this machine is named by its host path; the drives only know DOS names.
-  std::string hostDocument = document;
+  std::string hostDocument = options.document;
   if (!hostDocument.empty() && hostDocument.front() != '/')
     hostDocument = (start / hostDocument).lexically_normal().string();
   try {
-    RunDialogue(platform, hostDocument);
+    RunDialogue(platform, DialogueStart{hostDocument, startup, settingsProblems});
   } catch (const FatalError& fatal) {
     terminal.Leave();
     WriteToStandardError(FatalReport(fatal.number));
@@ -74,7 +92,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    return RunProgram(options.document);
+    return RunProgram(options);
   } catch (const TerminalUnavailable& unavailable) {
     WriteToStandardError(std::string("tenjiplot: ") + unavailable.what() + "\n");
     return 1;

@@ -38,7 +38,8 @@ struct DialogueRig {
   // Runs until the operator ends the program; false when the script ran out first.
   bool Run(const std::string& document = {}) {
     try {
-      RunDialogue(platform, document);
+      start.document = document;
+      RunDialogue(platform, start);
       return true;
     } catch (const ScriptExhausted&) {
       return false;
@@ -56,6 +57,8 @@ struct DialogueRig {
     files.files[ToShiftJis(dosPath)] = bytes;
   }
 
+  // The settings every run starts with and the problems of the settings files (none).
+  DialogueStart start;
   std::string dateText;
   std::vector<std::string> commandLines;
   ScreenModel screen{DisplayProfile::Vga480};

@@ -68,6 +68,21 @@ TEST_F(DialogueTest, FirstRunShowsTheTitleAndTheDriveMenuOnTheFirstRemovableDriv
   EXPECT_LE(ToShiftJis(TitleLine()).size(), 79u);
 }
 
+TEST_F(DialogueTest, SettingsProblemsAreShownOnceBeforeTheFirstTitleUntilEnter) {
+  rig.start.settingsProblems = {
+      {"/etc/tenjiplot.conf", 2, "margin = 12", "左余白 (margin) は 0 から 10 までの数です"},
+      {"/home/u/.config/tenjiplot/tenjiplot.conf", 0, "", "読めません (70)"}};
+  rig.keys.watchedRow = 3;
+  // A key other than Enter leaves the notice standing; Enter goes on to the title. The end
+  // prompt's No starts run 2, whose title comes without the notice.
+  rig.Type({"x", k::kEnter, k::kEsc, "n"});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.keys.seen, (std::vector<std::string>{"/etc/tenjiplot.conf:2: margin = 12",
+                                                     "/etc/tenjiplot.conf:2: margin = 12",
+                                                     kKeys, kKeys, kKeys}));
+  EXPECT_EQ(rig.Rows(1, 3), (std::vector<std::string>{kTitle, kPrinters, kKeys}));
+}
+
 TEST_F(DialogueTest, WithoutARemovableDriveTheMenuStartsAtTheFirstDrive) {
   rig.disks.Drive('D', 1);
   EXPECT_FALSE(rig.Run());

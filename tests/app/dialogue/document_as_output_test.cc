@@ -38,7 +38,7 @@ struct HostFilesDialogue : ::testing::Test {
   }
   bool Run() {
     try {
-      RunDialogue(platform, {});
+      RunDialogue(platform);
       return true;
     } catch (const ScriptExhausted&) {
       return false;

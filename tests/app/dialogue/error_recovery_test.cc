@@ -175,6 +175,37 @@ TEST_F(ErrorRecoveryTest, AfterAbortTheMarginAndThePenStartAtTheirDefaults) {
   EXPECT_TRUE(Selected(11, 10));
 }
 
+TEST_F(ErrorRecoveryTest, TheConfiguredDeviceMarginAndPenStartEveryRunAndComeBackAfterAbort) {
+  rig.start.startup = StartupSettings{ToShiftJis("その他"), "/dev/ttyUSB0:9600,N,8,1", 3, Pen::Large};
+  // The destination menu opens on その他, whose prompt offers the configured text; Enter keeps
+  // it, and so do the margin 3 and the pen 大. The tenth wait is the confirmation.
+  rig.keys.onWait = [this](int wait) {
+    if (wait == 10) rig.devices.failures = {SinkFailure{0, 25}};
+  };
+  rig.Type({k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter,
+            k::kEnter, k::kEnter, k::kEnter,
+            // Esc in the Retry menu is Abort; run 2 from the drives to the destination menu.
+            k::kEsc, "n", k::kEnter, k::kEnter});
+  rig.keys.watchedRow = 6;
+  EXPECT_FALSE(rig.Run());
+  EXPECT_TRUE(SeenOnRow("出力先(/dev/ttyUSB0:9600,N,8,1)=?"));
+  EXPECT_TRUE(SeenOnRow("出力先=その他(/dev/ttyUSB0:9600,N,8,1)"));
+  EXPECT_EQ(rig.devices.openedTexts, std::vector<std::string>{"/dev/ttyUSB0:9600,N,8,1"});
+  EXPECT_EQ(rig.Row(6), "出力先=ｾﾝﾄﾛﾆｸｽ RS-232C_1 RS-232C_2 その他");
+  EXPECT_TRUE(Selected(6, 36));
+  EXPECT_FALSE(Selected(6, 8));
+}
+
+TEST_F(ErrorRecoveryTest, TheConfiguredMarginAndPenAreTheFieldsStartValues) {
+  rig.start.startup.leftMargin = 3;
+  rig.start.startup.pen = Pen::Large;
+  rig.Type({k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(10), "左余白数=  3  (0～10:余白を大きくすると、点の間隔が狭くなります。)");
+  EXPECT_EQ(rig.Row(11), "文字ペン=標準 大 小");
+  EXPECT_TRUE(Selected(11, 15));
+}
+
 TEST_F(ErrorRecoveryTest, AnEmptyRootIsReportedAndListedAgainOnRetry) {
   rig.disks.Drive('A', 0);
   rig.keys.watchedRow = 6;

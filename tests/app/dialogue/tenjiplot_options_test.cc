@@ -8,6 +8,7 @@ namespace {
 struct OptionsCase {
   std::vector<std::string> arguments;
   std::string document;
+  std::string deviceText;
   bool help;
   bool version;
   bool error;
@@ -15,22 +16,30 @@ struct OptionsCase {
 
 TEST(TenjiplotOptions, Table) {
   const OptionsCase kCases[] = {
-      {{}, "", false, false, false},
-      {{"samples/HARU.BSE"}, "samples/HARU.BSE", false, false, false},
-      {{"--help"}, "", true, false, false},
-      {{"-h"}, "", true, false, false},
-      {{"--version"}, "", false, true, false},
-      {{"--", "-odd.BSE"}, "-odd.BSE", false, false, false},
-      {{"--device", "SCRN:"}, "", false, false, true},
-      {{"--copies"}, "", false, false, true},
-      {{"A.BSE", "B.BSE"}, "", false, false, true},
-      {{""}, "", false, false, true},
+      {{}, "", "", false, false, false},
+      {{"samples/HARU.BSE"}, "samples/HARU.BSE", "", false, false, false},
+      {{"--help"}, "", "", true, false, false},
+      {{"-h"}, "", "", true, false, false},
+      {{"--version"}, "", "", false, true, false},
+      {{"--", "-odd.BSE"}, "-odd.BSE", "", false, false, false},
+      {{"--device", "SCRN:"}, "", "SCRN:", false, false, false},
+      {{"--device=/dev/ttyUSB0:9600,N,8,1", "A.BSE"}, "A.BSE", "/dev/ttyUSB0:9600,N,8,1", false,
+       false, false},
+      {{"--device"}, "", "", false, false, true},
+      {{"--device="}, "", "", false, false, true},
+      {{"--", "--device", "X"}, "", "", false, false, true},  // two documents
+      {{"--copies"}, "", "", false, false, true},
+      {{"A.BSE", "B.BSE"}, "", "", false, false, true},
+      {{""}, "", "", false, false, true},
   };
   for (const OptionsCase& c : kCases) {
     TenjiplotOptions options = ParseTenjiplotOptions(c.arguments);
     std::string shown;
     for (const std::string& argument : c.arguments) shown += "[" + argument + "]";
     EXPECT_EQ(options.document, c.document) << shown;
+    if (!c.error) {
+      EXPECT_EQ(options.deviceText, c.deviceText) << shown;
+    }
     EXPECT_EQ(options.help, c.help) << shown;
     EXPECT_EQ(options.version, c.version) << shown;
     EXPECT_EQ(!options.error.empty(), c.error) << shown;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "app/dialogue/startup_settings.hh"
+#include "platform/screen/key_input.hh"
+
+namespace tenji {
+
+// Says, once before the first title, which lines of the settings files were not taken and
+// that the built-in values stand in for them, and waits for Enter.
+void ShowSettingsProblems(Console& console, const std::vector<SettingsProblem>& problems);
+
+}  // namespace tenji

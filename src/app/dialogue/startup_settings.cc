@@ -1,0 +1,132 @@
+#include "app/dialogue/startup_settings.hh"
+
+#include "app/common/job_request.hh"
+#include "platform/base/ascii_case.hh"
+#include "platform/base/shift_jis.hh"
+#include "platform/base/text_converter.hh"
+#include "platform/base/error_numbers.hh"
+
+namespace tenji {
+namespace {
+
+// A settings file is a few lines; anything much larger is not one.
+constexpr std::uint64_t kLargestSettingsFile = 64 * 1024;
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+void Take(std::string_view name, std::string_view value, SettingsValues& values,
+          std::string& reason) {
+  if (name == "device") {
+    std::string sjis;
+    if (value.empty())
+      reason = "出力先が空です";
+    else if (!TextConverter("CP932", "UTF-8").Convert(value, sjis))
+      reason = "出力先に Shift-JIS にない文字があります";
+    else
+      values.deviceText = sjis;
+    if (!reason.empty()) values.deviceText.reset();
+  } else if (name == "margin") {
+    if (std::optional<int> margin = ParseLeftMargin(value))
+      values.leftMargin = static_cast<std::int16_t>(*margin);
+    else
+      reason = "左余白 (margin) は 0 から 10 までの数です";
+    if (!reason.empty()) values.leftMargin.reset();
+  } else if (name == "pen") {
+    if (std::optional<Pen> pen = ParsePen(value))
+      values.pen = *pen;
+    else
+      reason = "ペン (pen) は standard, large, small のどれかです";
+    if (!reason.empty()) values.pen.reset();
+  } else {
+    reason = "device, margin, pen のどれでもありません";
+  }
+}
+
+}  // namespace
+
+void ReadSettingsText(std::string_view text, const std::string& fileName, SettingsValues& values,
+                      std::vector<SettingsProblem>& problems) {
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view content = Trimmed(line);
+    if (content.empty() || content.front() == '#') continue;
+    std::string reason;
+    const std::size_t equals = content.find('=');
+    if (equals == std::string_view::npos)
+      reason = "「名前 = 値」の形ではありません";
+    else
+      Take(Trimmed(content.substr(0, equals)), Trimmed(content.substr(equals + 1)), values, reason);
+    if (!reason.empty()) problems.push_back(SettingsProblem{fileName, number, std::string(content), reason});
+  }
+}
+
+void ReadSettingsFiles(FileSystem& files, const std::vector<std::string>& paths,
+                       SettingsValues& values, std::vector<SettingsProblem>& problems) {
+  for (const std::string& path : paths) {
+    Opened<ReadableFile> opened = files.OpenForReading(path);
+    if (opened.error == kErrorFileNotFound || opened.error == kErrorPathNotFound) continue;
+    const auto unreadable = [&](int error) {
+      problems.push_back(SettingsProblem{path, 0, {}, "読めません (" + std::to_string(error) + ")"});
+    };
+    if (opened.error != 0) {
+      unreadable(opened.error);
+      continue;
+    }
+    const LengthOutcome length = opened.channel->Length();
+    if (length.error != 0) {
+      unreadable(length.error);
+      continue;
+    }
+    if (length.length > kLargestSettingsFile) {
+      problems.push_back(SettingsProblem{path, 0, {}, "設定ファイルとしては大きすぎます"});
+      continue;
+    }
+    std::string text(static_cast<std::size_t>(length.length), '\0');
+    std::size_t have = 0;
+    int error = 0;
+    while (have < text.size()) {
+      const ReadOutcome read = opened.channel->ReadAt(have, text.data() + have, text.size() - have);
+      if (read.error != 0) error = read.error;
+      if (read.error != 0 || read.count == 0) break;
+      have += read.count;
+    }
+    if (error != 0) {
+      unreadable(error);
+      continue;
+    }
+    text.resize(have);
+    ReadSettingsText(text, path, values, problems);
+  }
+}
+
+std::string DestinationLabelOf(const std::string& deviceText) {
+  const std::string upper = AsciiUpper(deviceText);
+  if (upper == "LPT1:") return ToShiftJis("ｾﾝﾄﾛﾆｸｽ");
+  if (upper == "COM1:9600,N,8,1") return "RS-232C_1";
+  if (upper == "COM2:9600,N,8,1") return "RS-232C_2";
+  return ToShiftJis("その他");
+}
+
+StartupSettings StartupSettingsFrom(const SettingsValues& values, const std::string& deviceText) {
+  StartupSettings settings;
+  const std::string device = !deviceText.empty() ? deviceText : values.deviceText.value_or("");
+  if (!device.empty()) {
+    settings.deviceText = device;
+    settings.deviceLabel = DestinationLabelOf(device);
+  }
+  if (values.leftMargin) settings.leftMargin = *values.leftMargin;
+  if (values.pen) settings.pen = *values.pen;
+  return settings;
+}
+
+}  // namespace tenji

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/pen.hh"
+#include "platform/base/io_interfaces.hh"
+
+namespace tenji {
+
+// What every run starts with and an Abort puts back: the device (its menu label and text), the
+// left margin and the pen. Built in unless a settings file or the command line says otherwise.
+struct StartupSettings {
+  std::string deviceLabel = "RS-232C_1";
+  std::string deviceText = "COM1:9600,N,7,2";  // Shift-JIS, as the operator would type it
+  std::int16_t leftMargin = 0;
+  Pen pen = Pen::Standard;
+};
+
+// The values a settings file gave; a later file overrides an earlier one value by value.
+struct SettingsValues {
+  std::optional<std::string> deviceText;  // Shift-JIS
+  std::optional<std::int16_t> leftMargin;
+  std::optional<Pen> pen;
+};
+
+// A line of a settings file that could not be taken, said for the operator (UTF-8).
+struct SettingsProblem {
+  std::string file;
+  int line = 0;  // 0: the file as a whole
+  std::string text;
+  std::string reason;
+};
+
+// Reads the lines of one settings file (UTF-8): "device = TEXT", "margin = N" (0 to 10),
+// "pen = standard|large|small", blank lines and lines starting with "#". Blanks around the
+// name and the value do not count. A later line overrides an earlier one. A bad value is a
+// problem and puts its setting back to the built-in value; any other line that is none of
+// these is a problem and changes nothing.
+void ReadSettingsText(std::string_view text, const std::string& fileName, SettingsValues& values,
+                      std::vector<SettingsProblem>& problems);
+
+// Reads the settings files in the order given, the later overriding the earlier; a file that
+// does not exist is no problem, one that cannot be read is.
+void ReadSettingsFiles(FileSystem& files, const std::vector<std::string>& paths,
+                       SettingsValues& values, std::vector<SettingsProblem>& problems);
+
+// The destination menu's word for a device text: ｾﾝﾄﾛﾆｸｽ for LPT1:, RS-232C_1 or RS-232C_2 for
+// the text that word itself gives (COM1:9600,N,8,1 or COM2:9600,N,8,1), and その他 for any
+// other text, whose prompt then offers it unchanged (Shift-JIS).
+std::string DestinationLabelOf(const std::string& deviceText);
+
+// The built-in settings with what the files and the command line (`deviceText`, Shift-JIS,
+// empty when not given) changed.
+StartupSettings StartupSettingsFrom(const SettingsValues& values, const std::string& deviceText);
+
+}  // namespace tenji
