@@ -144,9 +144,13 @@ class JobReport : public ConversionReport {
     papplJobSetMessage(job_, "copy %d, page %d", copy, page);
   }
   void PageEmbossed(int, int) override { papplJobSetImpressionsCompleted(job_, 1); }
+  void NothingToEmboss(int startPage, int lastPage) override {
+    Tell("nothing to emboss from page " + std::to_string(startPage) + ": the document ends at page " +
+         std::to_string(lastPage));
+  }
   void UnsupportedFormat(const std::string& marksRead, const std::string& expected) override {
-    Tell("未対応の書式です。X(" + ShowBytes(marksRead) + ") O(" + expected + ") / unsupported format: read " +
-         ShowBytes(marksRead) + ", expected " + expected);
+    Tell("未対応の書式です。X(" + ShowBytesForLog(marksRead) + ") O(" + expected +
+         ") / unsupported format: read " + ShowBytesForLog(marksRead) + ", expected " + expected);
     papplJobSetReasons(job_, PAPPL_JREASON_DOCUMENT_FORMAT_ERROR, PAPPL_JREASON_NONE);
   }
   void JobError(int number) override {
@@ -241,7 +245,7 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
     conversion.cancelled = cancel.Flag();
     if (RunConversionJob(conversion, files, output, report) != 0) return false;
   }
-  if (*cancel.Flag() == 0) papplJobSetMessage(job, "embossed");
+  if (*cancel.Flag() == 0 && !report.told) papplJobSetMessage(job, "embossed");
   return true;
 }
 
