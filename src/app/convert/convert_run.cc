@@ -10,6 +10,8 @@
 #include "platform/base/shift_jis.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/standard_streams.hh"
+#include "platform/system/terminal_restore.hh"
+#include "platform/system/termination_signal.hh"
 
 namespace tenji {
 namespace {
@@ -123,7 +125,20 @@ int RunConversion(const ConvertOptions& options) {
         return 0;
       },
       [] { return StandardOutputSink(); });
-  return RunConversionJob(job, files, devices, report);
+  // A device is often an embosser: SIGTERM ends the page being embossed with its page advance
+  // instead of cutting the stream inside a command, and then ends the program as it asked.
+  // The document is opened first, so that a document still arriving on standard input is not
+  // waited for once SIGTERM came; the job's own opens are served from the same copy.
+  if (Opened<ReadableFile> opened = files.OpenForReading(job.settings.DocumentPath());
+      opened.error != 0) {
+    report.JobError(opened.error);
+    return 1;
+  }
+  ConversionJob watched = job;
+  watched.cancelled = WatchTermination();
+  const int status = RunConversionJob(watched, files, devices, report);
+  if (*watched.cancelled != 0) EndProgramBySignal(SIGTERM);
+  return status;
 }
 
 }  // namespace tenji
