@@ -55,6 +55,8 @@ TerminalConsole::TerminalConsole() {
   if (key_defined("\033OM") == 0) define_key("\033OM", KEY_ENTER);
   if (has_colors()) {
     start_color();
+    // Pair 0 stays the terminal's own colours, for the dots of the sheet.
+    use_default_colors();
     colourCount_ = COLORS;
   }
   brailleShown_ = wcwidth(static_cast<wchar_t>(BrailleCharacter(1))) == 1;
@@ -125,6 +127,14 @@ TerminalConsole::ShownCell TerminalConsole::Look(const ScreenModel& screen, int 
     if (pixels.pattern == 0) return Styled(U' ', 7, pixels.baseColour);
     char32_t character = brailleShown_ ? BrailleCharacter(pixels.pattern)
                                        : static_cast<char32_t>(AsciiForPattern(pixels.pattern));
+    if (pixels.baseColour == 0) {
+      // Dots on no sheet colour are drawn in the terminal's own colours, which are made to
+      // stand out from each other on any terminal; bright dots in bold.
+      ShownCell dots;
+      dots.character = character;
+      dots.attributes = static_cast<unsigned>(pixels.dotColour >= 8 ? A_BOLD : A_NORMAL);
+      return dots;
+    }
     return Styled(character, pixels.dotColour, pixels.baseColour);
   }
   if (cell.part == ScreenCell::Part::Lead && column < ScreenModel::kColumns &&
