@@ -203,6 +203,10 @@ void TerminalConsole::RenderTooSmall(int width, int height, int rows) {
         character = Displayable(glyphs_.Single(byte), 1);
       }
       if (character == 0) character = U'?';
+      // A symbol of ambiguous width (×) takes the columns the terminal gives it, not those of
+      // its two Shift-JIS bytes, so no blank follows it.
+      const int shownWidth = wcwidth(static_cast<wchar_t>(character));
+      if (shownWidth >= 1) cells = shownWidth;
       if (x + cells > width) {
         x = 0;
         if (++y >= height) break;
