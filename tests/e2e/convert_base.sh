@@ -88,6 +88,10 @@ run "start 2" 0 --start=2 --device COM1: pages.BSE
 expect_stream "start 2" ";IN;SP1;${B00}AF;\r${C00}\rAF;\r" out.bin
 run "start beyond" 0 --start 4 pages.BSE
 [ -s out.bin ] && fail "start beyond: something was written"
+[ "$(cat err.txt)" = "tenjiplot-convert: nothing to emboss: the document ends at page 3, before the start page 4" ] ||
+  fail "start beyond: $(cat err.txt)"
+run "start on the last page" 0 --start 3 pages.BSE
+[ -s err.txt ] && fail "start on the last page: $(cat err.txt)"
 
 # The format follows the extension unless --format says otherwise.
 cp doc.BSE doc.bes

@@ -14,15 +14,15 @@ expect_error_line() {
   fi
 }
 
-# A missing document: error 53, and the output file is never created.
+# A missing document: error 53 for the document named, and the output file is never created.
 run missing 1 -o missing.plt NOSUCH.BSE
-expect_error_line missing "tenjiplot-convert: ファイルが見つかりません (53)"
+expect_error_line missing "tenjiplot-convert: cannot read the document NOSUCH.BSE: ファイルが見つかりません (53)"
 [ -e missing.plt ] && fail "missing: output file created"
 [ -s out.bin ] && fail "missing: standard output written"
 mkdir folder.BSE
 run directory 1 -o folder.plt folder.BSE
 [ -e folder.plt ] && fail "directory: output file created"
-grep -q '(64)' err.txt || fail "directory: $(cat err.txt)"
+grep -q '^tenjiplot-convert: cannot read the document folder.BSE: .*(64)$' err.txt || fail "directory: $(cat err.txt)"
 
 # The format check: the four bytes read at 509-512, shown as they are (control bytes escaped).
 head -c 100 /dev/zero | tr '\0' ' ' > short.BSE

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # tenjiplot-cups as the scheduler runs it: the document as a file argument or on standard input,
 # the options argument and the printer description's defaults (and descriptions missing or
-# unusable), PAGE: lines, refused options,
-# a document of neither format, and a cancel in the middle of a job.
+# unusable), PAGE: lines, refused options, a document of neither format, and a cancel while the
+# document arrives and in the middle of a job.
 set -u
 source "$(dirname "$0")/convert_harness.bash"
 SAMPLES=$(cd "${TENJI_SOURCE:?}" && pwd)/samples
@@ -85,6 +85,14 @@ mv out.bin two.bin
 { "$CONVERT" --start 3 --end 3 "$SAMPLES/FIGURES.BES"; "$CONVERT" --end 2 "$SAMPLES/FIGURES.BES"; } > want.bin
 cmp -s two.bin want.bin || fail "two ranges: stream differs"
 [ "$(grep -c '^PAGE:' err.txt)" = 3 ] || fail "two ranges: $(grep -c '^PAGE:' err.txt) PAGE lines"
+# A range wholly past the end of the document embosses nothing and says so; the job is done.
+filter "range past the end" 0 7 lp title 1 "page-ranges=5" "$SAMPLES/HARU.BSE"
+[ -s out.bin ] && fail "range past the end: stream written"
+grep -qx 'WARNING: nothing to emboss from page 5: the document ends at page 2' err.txt ||
+  fail "range past the end: $(cat err.txt)"
+filter "one range past the end" 0 7 lp title 1 "page-ranges=2,5" "$SAMPLES/HARU.BSE"
+same "one range past the end" --start 2 "$SAMPLES/HARU.BSE"
+[ "$(grep -c '^WARNING:' err.txt)" = 1 ] || fail "one range past the end: $(cat err.txt)"
 
 # The line layout from the device URI, or as chosen.
 DEVICE_URI='serial:/dev/ttyUSB0?baud=9600' filter "serial" 0 7 lp title 1 "" "$SAMPLES/HARU.BSE"
@@ -116,6 +124,28 @@ grep -qF 'O(%BET400%53322) X(3223) O(3222)' err.txt || fail "damaged: $(cat err.
 filter "missing" 1 7 lp title 1 "" nosuch.BES
 grep -qx 'ERROR: ファイルが見つかりません (53)' err.txt || fail "missing: $(cat err.txt)"
 grep -qx 'ERROR: file not found (53)' err.txt || fail "missing: $(cat err.txt)"
+
+# A cancel while the document still arrives on standard input ends the filter at once, with
+# nothing written: the writer here keeps the pipe open and never ends the document.
+mkfifo input.fifo
+"$FILTER" 7 lp title 1 "" < input.fifo > out.bin 2> err.txt &
+job=$!
+exec 4> input.fifo
+head -c 600 "$SAMPLES/HARU.BSE" >&4
+# The spool file is there once the filter reads, after its start-up.
+for _ in $(seq 200); do
+  ls -l "/proc/$job/fd" 2>/dev/null | grep -q 'tenjiplot-.*(deleted)' && break
+  sleep 0.1
+done
+kill -TERM "$job"
+for _ in $(seq 200); do kill -0 "$job" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$job" 2>/dev/null && fail "cancel while reading: the filter still waits for the document"
+exec 4>&-
+wait "$job"
+got=$?
+[ "$got" = 0 ] || fail "cancel while reading: exit $got: $(cat err.txt)"
+[ -s out.bin ] && fail "cancel while reading: stream written"
+grep -qx 'INFO: job cancelled' err.txt || fail "cancel while reading: $(cat err.txt)"
 
 # A cancel in the middle of a long job: the filter is stopped while it waits for a reader that
 # has taken only the first part of the stream. It ends the page with AF; and the line end,

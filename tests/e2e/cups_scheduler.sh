@@ -156,6 +156,9 @@ job=$(submit damaged docs/damaged.bEs)
 until_done 60 filter_failed "$(job_number "$job")" || fail "damaged: job $job did not fail"
 completed damaged "$job" && fail "damaged: job $job counted as completed"
 grep -q "^E .*\[Job $(job_number "$job")\] 未対応の書式です。X(" log/error_log || fail "damaged: no ERROR line in the log"
+# The bytes read show in the log as the filter wrote them, with no backslash for the log to double.
+grep -qF "[Job $(job_number "$job")] 未対応の書式です。X($(printf '<00>%.0s' $(seq 13))) O(%BET400%53322) X(<00><00><00><00>) O(3222)" log/error_log ||
+  fail "damaged: the bytes read in the log: $(grep -F "[Job $(job_number "$job")] 未対応" log/error_log)"
 grep -q "^E .*\[Job $(job_number "$job")\] neither a BES document" log/error_log || fail "damaged: no English ERROR line"
 [ -s out/damaged.plt ] && fail "damaged: something was embossed"
 

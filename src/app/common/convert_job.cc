@@ -1,5 +1,6 @@
 #include "app/common/convert_job.hh"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -72,9 +73,13 @@ int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& outpu
       report.PageEmbossed(embossing->first, embossing->second);
     embossing.reset();
   };
+  int lastPage = 0;
+  bool anyEmbossed = false;
   // Only the first copy is drawn: the other copies are the same pages again.
   platform.pageObserver = [&](int copy, int page, bool printIt) {
     pageDone();
+    lastPage = std::max(lastPage, page);
+    anyEmbossed = anyEmbossed || printIt;
     dotsBeforePage = channels.plotter->CommandsWritten();
     report.PageBegins(copy, page);
     if (printIt) embossing = std::make_pair(copy, page);
@@ -102,6 +107,7 @@ int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& outpu
     }
     RunPrintJob(settings, platform, channels);
     pageDone();
+    if (!anyEmbossed && !answers.Stopped()) report.NothingToEmboss(settings.startPage, lastPage);
     if (pictures) pictures->EndPage();
     CloseChannels(channels);
   } catch (const JobAbandoned& abandoned) {

@@ -28,6 +28,8 @@ class ConversionReport {
   virtual void PageBegins(int copy, int page) = 0;
   // After the page advance of the page has gone to the output.
   virtual void PageEmbossed(int copy, int page) = 0;
+  // The start page lies past the last page of the document: nothing has been embossed.
+  virtual void NothingToEmboss(int startPage, int lastPage) = 0;
   // The document does not carry the marks of its format.
   virtual void UnsupportedFormat(const std::string& marksRead, const std::string& expected) = 0;
   // The job ended with a numbered error.

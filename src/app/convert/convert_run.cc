@@ -4,11 +4,14 @@
 
 #include "app/common/convert_job.hh"
 #include "app/common/text_output.hh"
+#include "app/common/watched_files.hh"
 #include "app/common/watched_sink.hh"
 #include "platform/system/host_devices.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/standard_streams.hh"
+#include "platform/system/terminal_restore.hh"
+#include "platform/system/termination_signal.hh"
 
 namespace tenji {
 namespace {
@@ -58,12 +61,20 @@ class ProgressLine {
   bool drawn_ = false;
 };
 
+// The document as the messages name it.
+std::string DocumentName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
 class ConverterReport : public ConversionReport {
  public:
-  ConverterReport(const ConverterOutput& output, const PosixFileSystem& files)
-      : output_(output), files_(files) {}
+  ConverterReport(const ConverterOutput& output, const PosixFileSystem& files,
+                  const std::string& document, const bool& documentFailed)
+      : output_(output), files_(files), document_(document), documentFailed_(documentFailed) {}
   void PageBegins(int copy, int page) override { progress_.Show(copy, page); }
   void PageEmbossed(int, int) override {}
+  void NothingToEmboss(int startPage, int lastPage) override {
+    Say("nothing to emboss: the document ends at page " + std::to_string(lastPage) +
+        ", before the start page " + std::to_string(startPage));
+  }
   void UnsupportedFormat(const std::string& marksRead, const std::string& expected) override {
     static const std::string kUnsupported = ToShiftJis("未対応の書式です。X(");
     Say(ForTerminal(kUnsupported) + ShowBytes(marksRead) + ") O(" + expected + ")");
@@ -74,6 +85,8 @@ class ConverterReport : public ConversionReport {
     else if (!files_.FailedSpoolFolder().empty())
       Say("cannot copy the document to the temporary folder " + files_.FailedSpoolFolder() + ": " +
           ErrorText(number));
+    else if (documentFailed_)
+      Say("cannot read the document " + DocumentName(document_) + ": " + ErrorText(number));
     else
       Say(ErrorText(number));
   }
@@ -87,6 +100,8 @@ class ConverterReport : public ConversionReport {
 
   const ConverterOutput& output_;
   const PosixFileSystem& files_;
+  const std::string& document_;
+  const bool& documentFailed_;
   ProgressLine progress_;
 };
 
@@ -96,9 +111,11 @@ int RunConversion(const ConvertOptions& options) {
   const ConversionJob job = ConversionJobOf(options.request, options.request.ranges.front());
 
   // A pipe, FIFO or "-" is read to its end first: the readers need to read at any offset.
-  PosixFileSystem files(OtherDocuments::Spool);
+  PosixFileSystem disk(OtherDocuments::Spool);
+  bool documentFailed = false;
+  WatchedFiles files(disk, documentFailed);
   ConverterOutput output(options.output);
-  ConverterReport report(output, files);
+  ConverterReport report(output, disk, options.request.document, documentFailed);
   if (!options.send) return RunConversionJob(job, files, output, report);
   // With --send the device text is opened as the dialogue opens it; the converter's screen is
   // its standard output, and a file name is a path of this machine as it stands.
@@ -108,7 +125,20 @@ int RunConversion(const ConvertOptions& options) {
         return 0;
       },
       [] { return StandardOutputSink(); });
-  return RunConversionJob(job, files, devices, report);
+  // A device is often an embosser: SIGTERM ends the page being embossed with its page advance
+  // instead of cutting the stream inside a command, and then ends the program as it asked.
+  // The document is opened first, so that a document still arriving on standard input is not
+  // waited for once SIGTERM came; the job's own opens are served from the same copy.
+  if (Opened<ReadableFile> opened = files.OpenForReading(job.settings.DocumentPath());
+      opened.error != 0) {
+    report.JobError(opened.error);
+    return 1;
+  }
+  ConversionJob watched = job;
+  watched.cancelled = WatchTermination();
+  const int status = RunConversionJob(watched, files, devices, report);
+  if (*watched.cancelled != 0) EndProgramBySignal(SIGTERM);
+  return status;
 }
 
 }  // namespace tenji

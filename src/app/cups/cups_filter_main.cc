@@ -64,9 +64,13 @@ class FilterReport : public ConversionReport {
   void PageEmbossed(int, int page) override {
     WriteToStandardError("PAGE: " + std::to_string(page) + " 1\n");
   }
+  void NothingToEmboss(int startPage, int lastPage) override {
+    Tell("WARNING:", "nothing to emboss from page " + std::to_string(startPage) +
+                         ": the document ends at page " + std::to_string(lastPage));
+  }
   void UnsupportedFormat(const std::string& marksRead, const std::string& expected) override {
-    Tell("ERROR:", "未対応の書式です。X(" + ShowBytes(marksRead) + ") O(" + expected + ")\n" +
-                       "unsupported format: read " + ShowBytes(marksRead) + ", expected " + expected);
+    Tell("ERROR:", "未対応の書式です。X(" + ShowBytesForLog(marksRead) + ") O(" + expected + ")\n" +
+                       "unsupported format: read " + ShowBytesForLog(marksRead) + ", expected " + expected);
   }
   void JobError(int number) override {
     if (output_.failed)
@@ -121,14 +125,19 @@ int RunFilter(int argc, char** argv) {
     DocumentChannel channel(*opened.channel, trap);
     SniffedFormat sniffed = SniffDocumentFormat(channel);
     if (!sniffed.format) {
-      Tell("ERROR:", "未対応の書式です。X(" + ShowBytes(sniffed.besMarks) + ") O(%BET400%53322) X(" +
-                         ShowBytes(sniffed.baseMark) + ") O(3222)\n" +
+      Tell("ERROR:", "未対応の書式です。X(" + ShowBytesForLog(sniffed.besMarks) + ") O(%BET400%53322) X(" +
+                         ShowBytesForLog(sniffed.baseMark) + ") O(3222)\n" +
                          "neither a BES document (%BET400% at byte 1 and 53322 at byte 22) nor a "
                          "BASE document (3222 at byte 509)");
       return 1;
     }
     format = sniffed.format;
   } catch (const JobAbandoned& abandoned) {
+    // Cancelled while the document still arrived: nothing has been written.
+    if (*cancelled != 0) {
+      Tell("INFO:", "job cancelled");
+      return 0;
+    }
     report.JobError(abandoned.report.number);
     return 1;
   }

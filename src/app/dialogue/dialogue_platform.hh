@@ -21,6 +21,15 @@ struct DialoguePlatform {
   std::function<std::string()> dateText;
   // Runs one command line ("CHCP 437" before a fatal stop); 0 when it was carried out.
   std::function<int(std::string_view)> runCommandLine;
+  // Stops asked from outside while a job runs (a termination signal); empty ones: none come.
+  struct JobStops {
+    // From the start of a job: a stop that comes is only asked for, the job honours it.
+    std::function<void()> hold;
+    std::function<bool()> asked;
+    // At the end of the job. When a stop was asked, ends the program as it asked, after the
+    // terminal is given back, and does not return.
+    std::function<void()> release;
+  } stops{};
 };
 
 }  // namespace tenji

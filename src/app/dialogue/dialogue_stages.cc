@@ -180,17 +180,32 @@ Stage IndentCheckStage(Dialogue& dialogue) {
   return Stage::Confirm;
 }
 
+// After a job, however it ended: a stop asked during it ends the program, once the device has
+// been given what it still takes.
+void EndJobStops(Dialogue& dialogue) {
+  const DialoguePlatform::JobStops& stops = dialogue.platform.stops;
+  if (stops.asked && stops.asked()) CloseChannels(dialogue.channels);
+  if (stops.release) stops.release();
+}
+
 Stage ConfirmStage(Dialogue& dialogue) {
   Answer startAt = Answer::Yes;
   if (YesNoPrompt(TheConsole(dialogue), Text().confirm, startAt) == Answer::No)
     return Stage::EndPrompt;
   const JobSettings settings = SettingsOfThisRun(dialogue);
   DialoguePlatform& platform = dialogue.platform;
-  OperatorQuestions questions(platform.console, dialogue.trap);
+  OperatorQuestions questions(platform.console, dialogue.trap, platform.stops.asked);
   ScreenPreview preview(platform.console);
   PrintPlatform printPlatform{platform.files, platform.devices, questions, dialogue.trap, &preview,
                               {},             {}};
-  RunPrintJob(settings, printPlatform, dialogue.channels);
+  if (platform.stops.hold) platform.stops.hold();
+  try {
+    RunPrintJob(settings, printPlatform, dialogue.channels);
+  } catch (...) {
+    EndJobStops(dialogue);
+    throw;
+  }
+  EndJobStops(dialogue);
   return Stage::EndPrompt;
 }
 

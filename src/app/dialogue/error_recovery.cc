@@ -30,6 +30,9 @@ class Handling {
 
 void ErrorRecovery(Dialogue& dialogue, const ErrorReport& report) {
   if (dialogue.handlingError) throw FatalError(report.number);
+  // The job is to stop: nobody is asked to retry; the job ends where it failed.
+  const DialoguePlatform::JobStops& stops = dialogue.platform.stops;
+  if (stops.asked && stops.asked()) throw DialogueResume(Stage::EndPrompt);
   Handling handling(dialogue.handlingError);
   Console& console = dialogue.platform.console;
   ScreenModel& screen = console.screen;

@@ -7,7 +7,10 @@
 #include "platform/screen/screen_model.hh"
 
 namespace tenji {
-bool OperatorQuestions::AbortConfirmed() { return AbortPoll(console_) == Answer::Yes; }
+bool OperatorQuestions::AbortConfirmed() {
+  if (stopAsked_ && stopAsked_()) return true;
+  return AbortPoll(console_) == Answer::Yes;
+}
 
 IndentSide OperatorQuestions::AskIndent(std::int16_t line, std::int16_t indent) {
   static const std::string kLineLabel = ToShiftJis("行目");

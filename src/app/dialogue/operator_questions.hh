@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "job/job_questions.hh"
@@ -13,7 +14,9 @@ namespace tenji {
 // codes and the indent question on row 4.
 class OperatorQuestions final : public JobQuestions {
  public:
-  OperatorQuestions(Console& console, const ErrorTrap& trap) : console_(console), trap_(trap) {}
+  // `stopAsked` (when given) tells that the job is to stop without asking the operator.
+  OperatorQuestions(Console& console, const ErrorTrap& trap, std::function<bool()> stopAsked = {})
+      : console_(console), trap_(trap), stopAsked_(std::move(stopAsked)) {}
 
   bool AbortConfirmed() override;
   // Esc leaves the indent question without a word; the indent then ends the lines.
@@ -22,6 +25,7 @@ class OperatorQuestions final : public JobQuestions {
  private:
   Console& console_;
   const ErrorTrap& trap_;
+  std::function<bool()> stopAsked_;
 };
 
 }  // namespace tenji

@@ -25,6 +25,7 @@
 #include "platform/system/posix_files.hh"
 #include "platform/system/settings_paths.hh"
 #include "platform/system/standard_streams.hh"
+#include "platform/system/stop_signals.hh"
 #include "platform/terminal/terminal_console.hh"
 
 namespace tenji {
@@ -61,6 +62,7 @@ int RunProgram(const TenjiplotOptions& options) {
   Console console{screen, terminal, DisplayProfileForDateText(dateText)};
   DialoguePlatform platform{console, disks, files, devices, [] { return DateText(); },
                             [](std::string_view line) { return RunCommandLine(line); }};
+  platform.stops = {HoldStopSignals, [] { return StopSignalAsked() != 0; }, ReleaseStopSignals};
   // A document of this machine is named by its host path; the drives only know DOS names.
   std::string hostDocument = options.document;
   if (!hostDocument.empty() && hostDocument.front() != '/')

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/system/errno_mapping.hh"
+#include "platform/system/termination_signal.hh"
 #include "platform/system/write_all.hh"
 
 namespace tenji {
@@ -43,9 +44,18 @@ int Copy(int from, int to) {
   const DiskRoom room = RoomOf(to);
   std::uint64_t copied = 0;
   std::vector<char> buffer(64 * 1024);
+  // A job cancelled while its document still arrives ends now, not at the document's end: a
+  // read that would wait waits for input or the signal. A descriptor that does not wait itself
+  // is read first, as a FIFO that never had a writer reads as empty but is never ready.
+  const bool waitsItself = (::fcntl(from, F_GETFL) & O_NONBLOCK) == 0;
   for (;;) {
+    if (waitsItself && !WaitReadableUnlessTerminated(from)) return kErrorIoDevice;
     ssize_t n = ::read(from, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (!WaitReadableUnlessTerminated(from)) return kErrorIoDevice;
+      continue;
+    }
     if (n < 0) return ErrorNumberForErrno(errno, Access::Reading);
     if (n == 0) return 0;
     copied += static_cast<std::uint64_t>(n);

@@ -17,7 +17,8 @@ struct SpoolOutcome {
 // end, so that the readers can read it at any offset. The file is unlinked at once: it goes
 // away with the descriptor on every exit. A temporary folder that is missing is "path not
 // found" (76). The copy stops with "disk full" (61) before it would eat the last of the free
-// space (see SpoolReserve), or grow past what 32-bit document positions reach.
+// space (see SpoolReserve), or grow past what 32-bit document positions reach. A SIGTERM the
+// program watches for ends the copy at once, as an I/O error (57).
 SpoolOutcome SpoolToPrivateFile(int from);
 
 // What a copy of `copied` bytes leaves free for everybody else on a file system of `diskSize`

@@ -77,12 +77,13 @@ Opened<ReadableFile> PosixFileSystem::OpenForReading(const std::string& path) {
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0) return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
   if (S_ISDIR(info.st_mode)) return {nullptr, kErrorBadFileName};
-  if (::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK) != 0)
-    return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
   if (!S_ISREG(info.st_mode)) {
     if (others_ == OtherDocuments::Refuse) return {nullptr, kErrorBadFileMode};
+    // Copied as it stays, without waiting: a FIFO that never had a writer reads as empty.
     return Spooled(path, fd.Get());
   }
+  if (::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK) != 0)
+    return {nullptr, ErrorNumberForErrno(errno, Access::Reading)};
   return {std::make_unique<PosixReadableFile>(std::move(fd)), 0};
 }
 

@@ -37,6 +37,22 @@ void OnFatalSignal(int signalNumber) {
   raise(signalNumber);
 }
 
+}  // namespace
+
+void EndProgramBySignal(int signalNumber) {
+  RestoreTerminalNow();
+  SetSignalHandler(signalNumber, SIG_DFL, 0);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signalNumber);
+  // Inside the handler of this very signal it is blocked until the handler returns.
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signalNumber);
+  _exit(128 + signalNumber);
+}
+
+namespace {
+
 void RestoreAtExit() { RestoreTerminalNow(); }
 
 }  // namespace

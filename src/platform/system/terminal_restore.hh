@@ -22,5 +22,8 @@ void ReleaseTerminalRestore();
 void RestoreTerminalNow();
 // Whether the terminal is still held in full-screen mode.
 bool TerminalRestoreArmed();
+// Restores the terminal, if armed, and ends the program by the signal as its default action
+// would (the status a shell shows as 128 + the number). Safe inside a signal handler.
+[[noreturn]] void EndProgramBySignal(int signalNumber);
 
 }  // namespace tenji

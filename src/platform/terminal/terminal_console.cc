@@ -11,11 +11,13 @@
 #include <cwchar>
 
 #include "platform/base/shift_jis.hh"
+#include "platform/screen/key_names.hh"
 #include "platform/screen/screen_model.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/terminal/terminal_braille.hh"
 #include "platform/terminal/terminal_colours.hh"
 #include "platform/terminal/terminal_keys.hh"
+#include "platform/system/stop_signals.hh"
 #include "platform/system/terminal_restore.hh"
 
 namespace tenji {
@@ -280,7 +282,11 @@ std::string TerminalConsole::ReadKey(const ScreenModel& screen, bool wait) {
       if (!wait) return {};
       // A blocking read fails only when the terminal went away or a signal came between; look
       // at the terminal before trying again, so that a dead terminal cannot make this spin.
-      if (errno == EINTR) continue;
+      if (errno == EINTR) {
+        // The job is asked to stop: the question waited for gives way as to Esc.
+        if (StopSignalAsked() != 0) return keys::kEsc;
+        continue;
+      }
       pollfd terminal{STDIN_FILENO, POLLIN, 0};
       int ready = poll(&terminal, 1, 200);
       if (ready > 0 && (terminal.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) TerminalLost();

@@ -21,6 +21,7 @@ class CancellingReport : public ConversionReport {
     embossed.push_back(page);
     if (page == cancelAfterPage_) flag_ = 1;
   }
+  void NothingToEmboss(int, int) override { ADD_FAILURE(); }
   void UnsupportedFormat(const std::string&, const std::string&) override { ADD_FAILURE(); }
   void JobError(int number) override { ADD_FAILURE() << number; }
   void Failure(const std::string& text) override { ADD_FAILURE() << text; }

@@ -122,5 +122,13 @@ TEST(ShowBytes, DocumentBytesCannotDriveTheTerminal) {
   EXPECT_EQ(ShowBytes("\x7f\xff"), "\\x7F\\xFF");
 }
 
+TEST(ShowBytesForLog, NoBackslashForTheLogToDouble) {
+  EXPECT_EQ(ShowBytesForLog("3223"), "3223");
+  EXPECT_EQ(ShowBytesForLog(std::string("hello wo\0", 9)), "hello wo<00>");
+  EXPECT_EQ(ShowBytesForLog("\x1b[2\x7f\xff"), "<1B>[2<7F><FF>");
+  EXPECT_EQ(ShowBytesForLog("a\\b<c>"), "a<5C>b<3C>c<3E>");
+  EXPECT_EQ(ShowBytesForLog("\xb1\xb2"), "ｱｲ");
+}
+
 }  // namespace
 }  // namespace tenji
