@@ -101,7 +101,7 @@ int RunFilter(int argc, char** argv) {
   PrinterDescriptionRead description = ReadPrinterDescription(std::getenv("PPD"));
   if (!description.note.empty()) Tell("DEBUG:", description.note);
   if (!description.error.empty()) {
-    Tell("ERROR:", description.error);
+    TellError(description.errorNumber, description.error);
     return 1;
   }
   ResolvedCupsJob resolved = ResolveCupsJob(argv[4], argv[5], description.description.get(),
