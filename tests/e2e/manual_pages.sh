@@ -4,26 +4,19 @@
 # either, a whatis line for apropos, and in the Japanese pages Japanese section headings and no
 # blank that a source line break or a macro put between two Japanese characters.
 set -u
+# The converter's harness: a private work folder, fail, fail_now and finish.
+source "$(dirname "$0")/convert_harness.bash"
 SOURCE=$(cd "${TENJI_SOURCE:?}" && pwd) || exit 1
-export LC_ALL=C.UTF-8
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 for tool in man groff preconv mandoc lexgrog python3; do
-  command -v "$tool" > /dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+  command -v "$tool" > /dev/null || fail_now "$tool is not installed"
 done
 bash "$SOURCE/tests/support/build_locale.sh" ja_JP UTF-8 ja_JP.UTF-8 "$work/locales" ||
-  { echo "FAIL: no ja_JP.UTF-8 locale"; exit 1; }
+  fail_now "no ja_JP.UTF-8 locale"
 
 shopt -s nullglob
 english=("$SOURCE"/man/*.[1-9])
 japanese=("$SOURCE"/man/ja/*.[1-9])
-[ ${#english[@]} -gt 0 ] && [ ${#japanese[@]} -gt 0 ] || { echo "FAIL: no manual pages"; exit 1; }
+[ ${#english[@]} -gt 0 ] && [ ${#japanese[@]} -gt 0 ] || fail_now "no manual pages"
 
 # japanese_text RENDERED NAME: the headings of a rendered page are Japanese, and no blank stands
 # between two Japanese characters (kana, kanji, half-width katakana, Japanese punctuation)
@@ -55,11 +48,11 @@ EOF
 
 for page in "${english[@]}" "${japanese[@]}"; do
   name=${page#"$SOURCE"/}
-  # man-db in both locales, with every groff warning: the page's own text, its macros and
-  # line breaking.
+  # man-db in both locales, with every groff warning (w: all, and also undefined macros,
+  # strings and registers): the page's own text, its macros and line breaking.
   for locale in ja_JP.UTF-8 C.UTF-8; do
-    LOCPATH="$work/locales" LC_ALL=$locale LANG=$locale MANWIDTH=80 MAN_KEEP_FORMATTING=0 \
-      man --warnings=all -l "$page" > "$work/man.txt" 2> "$work/man.err" ||
+    LOCPATH="$work/locales" LC_ALL=$locale LANG=$locale MANWIDTH=80 \
+      man --warnings=w -l "$page" > "$work/man.txt" 2> "$work/man.err" ||
       fail "$name: man failed in $locale"
     [ -s "$work/man.err" ] && fail "$name: man in $locale: $(head -5 "$work/man.err")"
     [ -s "$work/man.txt" ] || fail "$name: man shows nothing in $locale"
@@ -96,8 +89,4 @@ for page in "${japanese[@]}"; do
   [ -f "$SOURCE/man/${page##*/}" ] || fail "no English page for ${page##*/}"
 done
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "all passed"
+finish
