@@ -43,9 +43,11 @@ start_server() {
   done
   fail_now "the server does not answer on port $port"
 }
-port_answers() { "$PYTHON" - "$port" <<'PY' 2> /dev/null
+# The loopback address the server is reached at.
+host=127.0.0.1
+port_answers() { "$PYTHON" - "$port" "$host" <<'PY' 2> /dev/null
 import socket, sys
-s = socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=1)
+s = socket.create_connection((sys.argv[2], int(sys.argv[1])), timeout=1)
 s.close()
 PY
 }

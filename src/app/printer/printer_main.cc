@@ -48,8 +48,11 @@ void Usage(void*) {
       "                           /var/lib/tenjiplot-printer as root, else\n"
       "                           ~/.local/state/tenjiplot-printer); give it to the clients too\n"
       "     server-port=PORT      the IPP and web port\n"
-      "     listen-hostname=NAME  serve the network under this name (default: localhost only)\n"
-      "     auth-service=SERVICE  the PAM service for logins to the web pages\n"
+      "     listen-hostname=NAME  serve the network under this name, * for every address\n"
+      "                           (default: localhost only); needs a login: one of\n"
+      "     auth-service=SERVICE  the PAM service for logins to the web pages and IPP\n"
+      "     admin-password-file=FILE  the password of the web pages, the file's first line\n"
+      "     tls=on|off            HTTPS beside HTTP (default off)\n"
       "     log-file=FILE  log-level=debug|info|warn|error\n"
       "     copies=N  page-ranges=1-3  tenji-margin=0..10  tenji-pen=standard|large|small\n"
       "     tenji-indent=off|line-start|line-end  tenji-line-layout=auto|parallel|serial|file\n"
@@ -93,6 +96,9 @@ int Run(int argc, char** argv) {
       return 1;
     }
   }
+  // The server's certificates go to the state directory rather than the printing service's
+  // own folder.
+  if (setup.runsServer) SetEnvironmentVariable("CUPS_SERVERROOT", setup.stateDirectory);
   // PAPPL names its files after the program as it was called.
   std::string name = kProgram;
   argv[0] = name.data();
