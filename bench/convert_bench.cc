@@ -1,5 +1,5 @@
 // Converts a generated BASE document of full pages (22 lines of 32 full cells) to a file, the
-// converter's whole path: reading, embossing, the preview of every page, the buffered stream.
+// converter's whole path: reading, embossing, the buffered stream.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>

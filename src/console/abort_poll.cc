@@ -1,6 +1,7 @@
 #include "console/abort_poll.hh"
 
 #include "console/yes_no_prompt.hh"
+#include "platform/screen/screen_layout.hh"
 #include "platform/screen/screen_model.hh"
 #include "platform/base/shift_jis.hh"
 
@@ -14,7 +15,6 @@ const std::string& AbortQuestion() {
 
 // The question and its answer ("中止=" and "Yes No") fit in the first 11 columns.
 constexpr int kQuestionWidth = 11;
-constexpr int kQuestionRow = 4;
 
 }  // namespace
 
@@ -27,11 +27,11 @@ Answer AbortPoll(Console& console) {
   const CursorPlace place = screen.Place();
   const int foreground = screen.Foreground();
   const int background = screen.Background();
-  screen.MoveCursor(kQuestionRow, 1);
+  screen.MoveCursor(screen_rows::kQuestion, 1);
   Answer answer = Answer::No;
   if (YesNoPrompt(console, AbortQuestion(), answer) == Answer::Yes) return Answer::Yes;
 
-  screen.MoveCursor(kQuestionRow, 1);
+  screen.MoveCursor(screen_rows::kQuestion, 1);
   screen.WriteBlanks(kQuestionWidth);
   screen.RestorePlace(place);
   screen.SetColours(foreground, background);

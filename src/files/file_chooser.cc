@@ -80,7 +80,7 @@ std::optional<std::string> ChooseOnce(Console& console, DiskServices& disks, con
   std::string lastLeftDirectory;
 
   for (;;) {
-    if (directory.empty()) directory = "\\";
+    if (directory.empty()) directory.assign(1, '\\');
     if (!EndsWithBackslash(directory)) directory += '\\';
     ShowListedPath(screen, drive, directory);
 

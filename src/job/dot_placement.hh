@@ -22,9 +22,10 @@ struct PreviewPixel {
 };
 PreviewPixel PreviewPixelOf(float squeezedX, float y, DisplayProfile profile);
 
-// "PA" X "," Y ";PD;PU;", formed without allocating: it is written once per dot.
+// "PA" X "," Y ";PD;PU;", formed without allocating: it is written once per dot. The bytes
+// after the text are zero, so the whole array may be copied.
 struct DotCommandText {
-  char bytes[64];
+  char bytes[64]{};
   std::size_t size = 0;
   std::string_view View() const { return {bytes, size}; }
 };

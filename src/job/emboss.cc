@@ -25,7 +25,7 @@ int RoundToPixel(float value) { return static_cast<int>(std::nearbyint(value)); 
 
 void EmitDot(JobContext& job, const DotPlacement& placement, float y, const DotCommandText& command) {
   if (job.dotObserver) job.dotObserver(placement.squeezedX, y);
-  job.plotter.WriteCommand(command.View());
+  job.plotter.WriteCommand(command);
 }
 
 void EmbossCellDot(JobContext& job, std::int16_t column, std::int16_t line, BrailleCell cell,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/device_text.hh"
+#include "job/dot_placement.hh"
 #include "platform/base/error_trap.hh"
 #include "platform/base/io_interfaces.hh"
 
@@ -43,6 +44,38 @@ class PlotterChannel {
   // A plotter command: printable characters only, so the line width is counted without looking
   // at each character. It is written once per dot.
   void WriteCommand(std::string_view command);
+  // The same for the command of one dot, the bulk of every stream: it is copied as its whole
+  // fixed-size text, which needs no call to a copying routine, and a forced break is put in
+  // place after it.
+  void WriteCommand(const DotCommandText& command) {
+    const std::size_t size = command.size;
+    const std::size_t most = sizeof command.bytes + layout_.lineEnd.size();
+    if (used_ + most > buffer_.size()) Grow(most);
+    char* out = buffer_.data() + used_;
+    std::memcpy(out, command.bytes, sizeof command.bytes);
+    if (layout_.lineWidth <= 0) {
+      used_ += size;
+    } else {
+      const std::size_t room = static_cast<std::size_t>(layout_.lineWidth - column_);
+      if (size < room) {
+        used_ += size;
+        column_ += static_cast<int>(size);
+      } else if (size - room < static_cast<std::size_t>(layout_.lineWidth)) {
+        // One forced break inside the command, where it falls: the first `room` bytes are
+        // already in place, then the line end and the rest.
+        out += room;
+        for (char c : layout_.lineEnd) *out++ = c;
+        for (std::size_t i = room; i < size; ++i) *out++ = command.bytes[i];
+        used_ = static_cast<std::size_t>(out - buffer_.data());
+        column_ = static_cast<int>(size - room);
+      } else {
+        WriteCommand(command.View());
+        return;
+      }
+    }
+    ++commands_;
+    AfterPiece();
+  }
   void WriteLineEnd();
   // Hands everything written so far to the device, waiting for it as long as it takes.
   void Flush();

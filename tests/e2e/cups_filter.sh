@@ -67,7 +67,8 @@ for ppd in folder.ppd fifo.ppd words.ppd; do
   got=$?
   [ "$got" = 1 ] || fail "$ppd: exit $got, wanted 1: $(cat err.txt)"
   [ -s out.bin ] && fail "$ppd: stream written"
-  grep -q "^ERROR: .*$ppd" err.txt || fail "$ppd: $(cat err.txt)"
+  grep -qx 'ERROR: ファイルモードが不適切です (54)' err.txt || fail "$ppd: $(cat err.txt)"
+  grep -q "^ERROR: cannot read the printer description .*$ppd.* (54)$" err.txt || fail "$ppd: $(cat err.txt)"
 done
 # A default out of range fails the job only where it applies.
 printf '*PPD-Adobe: "4.3"\n*DefaultTenjiMargin: 12\n*DefaultTenjiPen: Small\n' > wide.ppd

@@ -18,8 +18,8 @@ slave=$LINE
 start_dialogue 80 30 "$WORK" DOC.BSE
 choose_other_device "\"$slave:9600,N,8,1,CS0\""
 press_enter 6
-# The message stands over the preview, whose dots show through its blanks.
-wait_for 'デバイスから応答がありません.再試行.中止'
+# The message stands whole left of the sheet: no dot of the preview between its words.
+wait_for '^デバイスから応答がありません 再試行 中止 +⢸'
 resume_line
 # Retry is offered first.
 tm send-keys Enter

@@ -1,7 +1,8 @@
 # The folders keep to their layers: each folder of src/ includes only from the folders it
 # builds on (the table below, the same as the libraries of CMakeLists.txt), no program's
 # folder includes another program's (app/common is what they share), only platform/ includes
-# the headers of the operating system, and only platform/terminal includes curses.
+# the headers of the operating system, only platform/terminal includes curses, and only the
+# programs of the printing service (app/cups, app/printer) include libcups.
 set -u
 SOURCE=${TENJI_SOURCE:?TENJI_SOURCE must name the source tree}
 cd "$SOURCE/src" || exit 1
@@ -71,6 +72,12 @@ offending=$(grep -rHnE "^#include $system_headers" --include='*.cc' --include='*
 offending=$(grep -rHnE '^#include <n?curses' --include='*.cc' --include='*.hh' . |
   grep -v '^\./platform/terminal/')
 [ -n "$offending" ] && fail "curses outside platform/terminal:" "$offending"
+
+# The printing service's library belongs to the programs that speak to it: the print filter (and
+# the printer application, whose library builds on it).
+offending=$(grep -rHnE '^#include <(cups|pappl)/' --include='*.cc' --include='*.hh' . |
+  grep -vE '^\./app/(cups|printer)/')
+[ -n "$offending" ] && fail "libcups outside the programs of the printing service:" "$offending"
 
 [ "$status" = 0 ] && echo "PASS"
 exit "$status"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/memory_platform.hh"
+#include "support/sheet_reading.hh"
 
 namespace tenji {
 namespace {
@@ -53,15 +54,17 @@ TEST_F(EmbossFixture, PageCornersAndNegativeCoordinates) {
   EXPECT_EQ(Stream(), "PA0,6826;PD;PU;PA9467,0;PD;PU;PA-327,6826;PD;PU;");
 }
 
-TEST_F(EmbossFixture, PreviewPixelsOnVga480) {
+TEST_F(EmbossFixture, ACellsDotsShowInItsOwnCellOfTheSheetWhateverTheMargin) {
   JobContext job = Job();
-  EmbossCell(job, 0, 21, 0b000110);  // dots 2 and 3: y = 707 and 713
-  EXPECT_EQ(screen.Pixel(200, 398), 15);
-  EXPECT_EQ(screen.Pixel(200, 402), 15);
+  EmbossCell(job, 0, 21, 0b000110);  // dots 2 and 3
+  EXPECT_EQ(testing::SheetCell(screen, 0, 21), 0b000110);
   settings.leftMargin = 10;
-  EmbossCell(job, 0, 0, 0b001001);  // dots 1 and 4 with margin 10
-  EXPECT_EQ(screen.Pixel(275, 49), 15);
-  EXPECT_EQ(screen.Pixel(277, 49), 15);
+  EmbossCell(job, 31, 0, 0b101001);  // dots 1, 4 and 6: the squeeze moves the stream only
+  EXPECT_EQ(testing::SheetCell(screen, 31, 0), 0b101001);
+  EmbossCell(job, 32, 0, 63);  // beyond the sheet's 32 columns: nothing drawn, nothing wrapped
+  EmbossCell(job, 0, 22, 63);
+  EXPECT_EQ(testing::SheetCell(screen, 0, 1), 0);
+  EXPECT_EQ(screen.Pixel(0, 0), 0);
 }
 
 TEST_F(EmbossFixture, ACellOriginThatDoesNotFitIn16BitsIsAnOverflowEvenWhenEmpty) {
@@ -109,11 +112,10 @@ struct Line400Fixture : EmbossFixture {
   Line400Fixture() : EmbossFixture(DisplayProfile::Line400) {}
 };
 
-TEST_F(Line400Fixture, PreviewIsThirtyRowsHigherInColour7) {
+TEST_F(Line400Fixture, TheSheetIsTheSameInTheTwentyFiveRowLayout) {
   JobContext job = Job();
   EmbossCell(job, 0, 21, 0b000110);
-  EXPECT_EQ(screen.Pixel(200, 368), 7);
-  EXPECT_EQ(screen.Pixel(200, 372), 7);
+  EXPECT_EQ(testing::SheetCell(screen, 0, 21), 0b000110);
 }
 
 }  // namespace

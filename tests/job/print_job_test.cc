@@ -7,6 +7,7 @@
 #include "formats/base_reader.hh"
 #include "platform/base/shift_jis.hh"
 #include "support/memory_platform.hh"
+#include "support/sheet_reading.hh"
 
 namespace tenji {
 namespace {
@@ -191,24 +192,37 @@ TEST_F(JobFixture, TheScreenDeviceInAnyCaseGetsAnEmptyLineAfterTheStatus) {
   }
 }
 
-TEST_F(JobFixture, PreviewSheetPerProfile) {
-  const struct {
-    DisplayProfile profile;
-    int top, bottom, colour, dotColour;
-  } cases[] = {{DisplayProfile::Vga480, 45, 428, 7, 15}, {DisplayProfile::Line400, 15, 378, 8, 7}};
-  for (const auto& c : cases) {
-    MemoryPlatform platform(c.profile);
-    platform.files.files["DOC.BSE"] = BaseDocument(" A\r\n");  // one dot at column 1
+TEST_F(JobFixture, TheSheetStandsFramedAtTheRightEdgeInBothProfiles) {
+  for (DisplayProfile profile : {DisplayProfile::Vga480, DisplayProfile::Line400}) {
+    MemoryPlatform platform(profile);
+    platform.files.files["DOC.BSE"] = BaseDocument(" A\r\n");  // dot 1 at column 1
     visits.clear();
     Run(platform);
     const ScreenModel& screen = platform.screen;
-    for (auto [x, y] : {std::pair{200, c.top}, {440, c.top}, {200, c.bottom}, {440, c.bottom},
-                        {320, (c.top + c.bottom) / 2}})
-      EXPECT_EQ(screen.Pixel(x, y), c.colour) << x << "," << y;
-    for (auto [x, y] : {std::pair{199, c.top}, {441, c.top}, {200, c.top - 1}, {440, c.bottom + 1}})
-      EXPECT_EQ(screen.Pixel(x, y), 0) << x << "," << y;
-    // Column 1, dot 1: page (15, 8) is pixel (207.5 -> 208, 4 + top).
-    EXPECT_EQ(screen.Pixel(208, c.top + 4), c.dotColour);
+    EXPECT_EQ(testing::SheetCell(screen, 1, 0), 1);
+    EXPECT_EQ(testing::SheetCell(screen, 0, 0), 0);
+    // The frame: the right half of column 48 beside every line, the row above and below.
+    for (int row = 2; row <= 23; ++row) EXPECT_NE(screen.Pixel(47 * 8 + 5, (row - 1) * 16 + 1), 0);
+    EXPECT_NE(screen.Pixel(79 * 8 + 1, 0 * 16 + 13), 0);
+    EXPECT_NE(screen.Pixel(79 * 8 + 5, 23 * 16 + 1), 0);
+    // Nothing of it left of the frame, where the texts are.
+    for (int x = 0; x < 47 * 8; ++x)
+      for (int y = 0; y < screen.PixelHeight(); y += 3) ASSERT_EQ(screen.Pixel(x, y), 0) << x << "," << y;
+    EXPECT_EQ(screen.TextRight(), 47);
+  }
+}
+
+TEST_F(JobFixture, ATextPageReadsOnTheSheetAsOnPaperWhateverTheMargin) {
+  for (int margin : {0, 10}) {
+    settings.leftMargin = static_cast<std::int16_t>(margin);
+    Run(BaseDocument("ABC\r\n#A\r\n\r\n  =\r\n"));
+    const std::vector<std::string> rows = testing::SheetRows(memory.screen);
+    std::string blank;
+    for (int i = 0; i < 29; ++i) blank += "⠀";
+    EXPECT_EQ(rows[0], "⠁⠃⠉" + blank) << margin;
+    EXPECT_EQ(rows[1], "⠼⠁⠀" + blank) << margin;
+    EXPECT_EQ(rows[2], "⠀⠀⠀" + blank) << margin;
+    EXPECT_EQ(rows[3], "⠀⠀⠿" + blank) << margin;
   }
 }
 

@@ -71,7 +71,14 @@ class Pane:
         return self.stable(self.tmux("capture-pane", "-p", "-e").decode(errors="replace"))
 
     def stable(self, shown):
-        return shown.replace(self.work_name, STABLE_WORK)
+        shown = shown.replace(self.work_name, STABLE_WORK)
+        # A path shown by its end ("…cwd/A.BSE") may begin inside the random part.
+        random = self.work_name[len(WORK_PREFIX):]
+        shown = shown.replace(random, "X" * len(random))
+        for cut in range(1, len(random)):
+            shown = re.sub("(…\\s?)" + re.escape(random[cut:]), lambda m: m.group(1) +
+                           "X" * (len(random) - cut), shown)
+        return shown
 
     def stop(self):
         self.tmux("kill-server", check=False)

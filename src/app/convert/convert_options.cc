@@ -73,8 +73,12 @@ struct OptionSpec {
   ApplyValue apply;
 };
 constexpr OptionSpec kOptions[] = {
-    {"-o", [](ConvertOptions& o, const std::string& v) { return StoreName(v, o.output, "the file name is empty"); }},
-    {"--output", [](ConvertOptions& o, const std::string& v) { return StoreName(v, o.output, "the file name is empty"); }},
+    {"-o", [](ConvertOptions& o, const std::string& v) {
+       return StoreName(v, o.output, "the file name is empty");
+     }},
+    {"--output", [](ConvertOptions& o, const std::string& v) {
+       return StoreName(v, o.output, "the file name is empty");
+     }},
     {"--device", [](ConvertOptions& o, const std::string& v) {
        return StoreName(v, o.request.deviceText, "the device text is empty");
      }},
@@ -147,7 +151,8 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
     }
     std::string name = argument;
     std::optional<std::string> inlineValue;
-    if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
+    const std::size_t equals = argument.find('=');
+    if (argument.starts_with("--") && equals != std::string::npos) {
       name = argument.substr(0, equals);
       inlineValue = argument.substr(equals + 1);
     }

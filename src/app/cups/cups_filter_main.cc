@@ -69,8 +69,9 @@ class FilterReport : public ConversionReport {
                          ": the document ends at page " + std::to_string(lastPage));
   }
   void UnsupportedFormat(const std::string& marksRead, const std::string& expected) override {
-    Tell("ERROR:", "未対応の書式です。X(" + ShowBytesForLog(marksRead) + ") O(" + expected + ")\n" +
-                       "unsupported format: read " + ShowBytesForLog(marksRead) + ", expected " + expected);
+    const std::string read = ShowBytesForLog(marksRead);
+    Tell("ERROR:", "未対応の書式です。X(" + read + ") O(" + expected + ")\n" +
+                       "unsupported format: read " + read + ", expected " + expected);
   }
   void JobError(int number) override {
     if (output_.failed)
@@ -100,7 +101,7 @@ int RunFilter(int argc, char** argv) {
   PrinterDescriptionRead description = ReadPrinterDescription(std::getenv("PPD"));
   if (!description.note.empty()) Tell("DEBUG:", description.note);
   if (!description.error.empty()) {
-    Tell("ERROR:", description.error);
+    TellError(description.errorNumber, description.error);
     return 1;
   }
   ResolvedCupsJob resolved = ResolveCupsJob(argv[4], argv[5], description.description.get(),
@@ -125,8 +126,8 @@ int RunFilter(int argc, char** argv) {
     DocumentChannel channel(*opened.channel, trap);
     SniffedFormat sniffed = SniffDocumentFormat(channel);
     if (!sniffed.format) {
-      Tell("ERROR:", "未対応の書式です。X(" + ShowBytesForLog(sniffed.besMarks) + ") O(%BET400%53322) X(" +
-                         ShowBytesForLog(sniffed.baseMark) + ") O(3222)\n" +
+      Tell("ERROR:", "未対応の書式です。X(" + ShowBytesForLog(sniffed.besMarks) +
+                         ") O(%BET400%53322) X(" + ShowBytesForLog(sniffed.baseMark) + ") O(3222)\n" +
                          "neither a BES document (%BET400% at byte 1 and 53322 at byte 22) nor a "
                          "BASE document (3222 at byte 509)");
       return 1;

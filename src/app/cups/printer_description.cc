@@ -45,14 +45,15 @@ PrinterDescriptionRead ReadPrinterDescription(const char* path) {
     read.note = "cannot read " + named + ", using the built-in defaults";
     return read;
   }
-  if (opened.error == kErrorBadFileMode) {
-    read.error = "cannot read " + named + ": not a regular file";
-    return read;
-  }
   if (opened.error != 0) {
-    read.error = "cannot read " + named + ": " + EnglishErrorMessage(opened.error);
+    read.errorNumber = opened.error;
+    read.error = "cannot read " + named + ": " +
+                 (opened.error == kErrorBadFileMode ? std::string("not a regular file")
+                                                    : EnglishErrorMessage(opened.error));
     return read;
   }
+  // A file that is no printer description is a file of the wrong kind.
+  read.errorNumber = kErrorBadFileMode;
   cups_file_t* file = cupsFileOpenFd(opened.fd.Get(), "r");
   if (file == nullptr) {
     read.error = "cannot read " + named;
@@ -70,6 +71,7 @@ PrinterDescriptionRead ReadPrinterDescription(const char* path) {
     return read;
   }
   read.description = std::make_unique<PpdDescription>(ppd);
+  read.errorNumber = 0;
   return read;
 }
 

@@ -19,6 +19,7 @@ struct PrinterDescriptionRead {
   std::unique_ptr<PrinterDescription> description;  // null: the built-in defaults apply
   std::string note;   // for a DEBUG: line: why the built-in defaults apply
   std::string error;  // non-empty: the description is there but cannot be used, said in English
+  int errorNumber = 0;  // the error's number of the message table
 };
 
 // The description at `path`. None named: the built-in defaults, quietly; a path where nothing

@@ -3,6 +3,7 @@
 #include "console/choice_menu.hh"
 #include "console/line_input.hh"
 #include "platform/base/shift_jis.hh"
+#include "platform/screen/screen_layout.hh"
 #include "platform/screen/screen_model.hh"
 
 namespace tenji {
@@ -16,7 +17,7 @@ Stage DestinationStage(Dialogue& dialogue) {
   ScreenModel& screen = console.screen;
   JobSettings& settings = dialogue.settings;
 
-  screen.MoveCursor(6, 1);
+  screen.MoveCursor(screen_rows::kDestination, 1);
   screen.Write(kLabel);
   const std::string chosen = ChoiceMenu(console, kMenu, settings.deviceLabel);
   if (chosen.empty()) return Stage::EndPrompt;
@@ -25,16 +26,16 @@ Stage DestinationStage(Dialogue& dialogue) {
   } else if (chosen == "RS-232C_1" || chosen == "RS-232C_2") {
     settings.deviceText = "COM" + chosen.substr(chosen.size() - 1) + ":9600,N,8,1";
   } else if (chosen == kOther) {
-    screen.MoveCursor(6, 7);
+    screen.MoveCursor(screen_rows::kDestination, screen_columns::kAfterDestinationLabel);
     screen.Write("(" + settings.deviceText);
     std::string typed = ReadLine(console, ")=");
     if (!typed.empty()) settings.deviceText = typed;
   }
-  screen.MoveCursor(6, 7);
-  screen.WriteBlanks(72);
+  screen.MoveCursor(screen_rows::kDestination, screen_columns::kAfterDestinationLabel);
+  screen.WriteBlanks(ScreenModel::kColumns - 1 - screen_columns::kAfterDestinationLabel);
   screen.LineEnd();
   settings.deviceLabel = chosen;
-  screen.MoveCursor(6, 7);
+  screen.MoveCursor(screen_rows::kDestination, screen_columns::kAfterDestinationLabel);
   screen.Write("=" + settings.deviceLabel + "(" + settings.deviceText + ")", true);
   return Stage::Page;
 }

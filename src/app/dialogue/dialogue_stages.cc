@@ -13,6 +13,7 @@
 #include "files/drive_list.hh"
 #include "files/file_chooser.hh"
 #include "platform/base/shift_jis.hh"
+#include "platform/screen/screen_layout.hh"
 #include "platform/screen/screen_model.hh"
 #include "platform/base/error_numbers.hh"
 
@@ -77,7 +78,7 @@ Stage TitleStage(Dialogue& dialogue) {
   // The document named on the command line stands in for the drive and the chooser once.
   dialogue.runDocument = std::move(dialogue.commandLineDocument);
   dialogue.commandLineDocument.clear();
-  screen.MoveCursor(5, 1);
+  screen.MoveCursor(screen_rows::kFileName, 1);
   screen.Write(Text().fileLabel);
   screen.Write(dialogue.runDocument, true);
   return Stage::FormatCheck;
@@ -86,13 +87,13 @@ Stage TitleStage(Dialogue& dialogue) {
 Stage DriveStage(Dialogue& dialogue) {
   ScreenModel& screen = Screen(dialogue);
   JobSettings& settings = dialogue.settings;
-  screen.MoveCursor(5, 1);
+  screen.MoveCursor(screen_rows::kFileName, 1);
   screen.Write(Text().fileLabel, true);
   // A new run goes back to the directory of the last one.
   if (!settings.directory.empty()) return Stage::Chooser;
   std::int16_t unusedDefault = 0;
   settings.driveList = DriveList(dialogue.platform.disks, unusedDefault);
-  screen.MoveCursor(5, 12);
+  screen.MoveCursor(screen_rows::kFileName, screen_columns::kAfterFileLabel);
   std::string chosen = ChoiceMenu(TheConsole(dialogue), settings.driveList, settings.drive);
   if (chosen.empty()) return Stage::EndPrompt;
   settings.drive = chosen;
@@ -126,9 +127,9 @@ Stage PageStage(Dialogue& dialogue) {
   ScreenModel& screen = Screen(dialogue);
   const auto start = static_cast<std::int16_t>(NumberField(TheConsole(dialogue), Text().startPage, 1));
   if (start < 1) return Stage::EndPrompt;
-  screen.MoveCursor(8, 17);
+  screen.MoveCursor(screen_rows::kEndPage, screen_columns::kEndPageHint);
   screen.Write(Text().endPageHint, true);
-  screen.MoveCursor(8, 1);
+  screen.MoveCursor(screen_rows::kEndPage, 1);
   const auto end = static_cast<std::int16_t>(NumberField(TheConsole(dialogue), Text().endPage, 0));
   if (end == -1 || (end > 0 && end < start)) return Stage::EndPrompt;
   dialogue.settings.startPage = start;
@@ -145,9 +146,9 @@ Stage CopiesStage(Dialogue& dialogue) {
 
 Stage MarginStage(Dialogue& dialogue) {
   ScreenModel& screen = Screen(dialogue);
-  screen.MoveCursor(10, 15);
+  screen.MoveCursor(screen_rows::kMargin, screen_columns::kMarginHint);
   screen.Write(Text().marginHint, true);
-  screen.MoveCursor(10, 1);
+  screen.MoveCursor(screen_rows::kMargin, 1);
   const int margin = NumberField(TheConsole(dialogue), Text().margin, dialogue.settings.leftMargin);
   if (margin < 0 || margin > 10) return Stage::EndPrompt;
   dialogue.settings.leftMargin = static_cast<std::int16_t>(margin);
@@ -172,9 +173,9 @@ Stage PenStage(Dialogue& dialogue) {
 
 Stage IndentCheckStage(Dialogue& dialogue) {
   ScreenModel& screen = Screen(dialogue);
-  screen.MoveCursor(12, 25);
+  screen.MoveCursor(screen_rows::kIndentCheck, screen_columns::kIndentHint);
   screen.Write(Text().indentHint, true);
-  screen.MoveCursor(12, 1);
+  screen.MoveCursor(screen_rows::kIndentCheck, 1);
   Answer startAt = Answer::No;
   dialogue.settings.indentCheck = YesNoPrompt(TheConsole(dialogue), Text().indentQuestion, startAt);
   return Stage::Confirm;

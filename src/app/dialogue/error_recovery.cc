@@ -1,5 +1,6 @@
 #include "app/dialogue/error_recovery.hh"
 
+#include <algorithm>
 #include <optional>
 
 #include "app/dialogue/dialogue_settings.hh"
@@ -45,23 +46,30 @@ void ErrorRecovery(Dialogue& dialogue, const ErrorReport& report) {
 
   SetHighlight(console, HighlightState::Normal);
   int row = screen.CursorRow();
-  // The line end behind the menu scrolls the region when the message stands on its bottom
-  // row; the message has then moved up one row, and that row is the one to clear.
-  const bool menuScrolls = row == screen.RegionBottom();
   // The row may still hold what was written there before (plotter text on the screen): the
   // message gets a row of its own.
   screen.MoveCursor(row, 1);
-  screen.WriteBlanks(ScreenModel::kColumns);
+  screen.WriteBlanks(screen.TextRight());
   screen.MoveCursor(row, 1);
+  const std::uint64_t scrollsBefore = screen.Scrolls();
   screen.Write(*message);
   screen.Write(" ");
   static const std::string kChoices = ToShiftJis("再試行 中止");
   static const std::string kRetry = ToShiftJis("再試行");
   std::string value = "R";
   const std::string answer = ChoiceMenu(console, kChoices, value);
-  if (menuScrolls && row > screen.RegionTop()) --row;
-  screen.MoveCursor(row, 1);
-  screen.WriteBlanks(79);
+  // Beside the job's sheet a long message wraps onto the next row, and a line end on the
+  // region's bottom row scrolls it: the message now starts that many rows higher, and ends on
+  // the row above the one the menu left the cursor on.
+  if (row >= screen.RegionTop())
+    row = std::max(screen.RegionTop(), row - static_cast<int>(screen.Scrolls() - scrollsBefore));
+  const int lastRow = std::max(row, screen.CursorRow() - 1);
+  // 79 blanks, not 80, on the whole width: the last column keeps what it had.
+  const int blanks = std::min(screen.TextRight(), ScreenModel::kColumns - 1);
+  for (int blanked = row; blanked <= lastRow; ++blanked) {
+    screen.MoveCursor(blanked, 1);
+    screen.WriteBlanks(blanks);
+  }
   screen.MoveCursor(row, 1);
   if (answer == kRetry) return;
 

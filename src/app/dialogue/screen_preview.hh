@@ -1,12 +1,28 @@
 #pragma once
 
+#include <optional>
+
 #include "job/job_preview.hh"
 #include "platform/screen/key_input.hh"
 
 namespace tenji {
 
+// A dot of the sheet on the screen: the cell (column 0-31, line 0-21) and its dot (1-6).
+struct PreviewDot {
+  int column = 0;
+  int line = 0;
+  int dot = 1;
+  bool operator==(const PreviewDot&) const = default;
+};
+
+// The dot of the sheet's cells nearest to a place on the page (page units, before the left
+// margin's squeeze); none for a place beyond the sheet's 32 by 22 cells.
+std::optional<PreviewDot> NearestPreviewDot(float x, float y);
+
 // The running job on the screen: every page clears it and shows the status lines (file,
-// copy, page) and the empty sheet, and every embossed dot lights its pixel of the sheet.
+// copy, page) left of an empty sheet at the right edge; every embossed dot lights its dot of
+// the sheet, where each cell of the page is one braille character at its line and column, so
+// that a text page reads as on paper. The margin squeezes the stream, not this picture.
 class ScreenPreview final : public JobPreview {
  public:
   explicit ScreenPreview(Console& console) : console_(console) {}
@@ -17,7 +33,7 @@ class ScreenPreview final : public JobPreview {
   void FigureDot(const EmbossedDot& at) override;
 
  private:
-  void Light(const EmbossedDot& at);
+  void Light(const PreviewDot& dot);
 
   Console& console_;
 };

@@ -31,4 +31,21 @@ inline constexpr int kMarginHint = 15;
 inline constexpr int kIndentHint = 25;
 }  // namespace screen_columns
 
+// The screen of a running job: the status, the questions, the messages and the plotter text of
+// "SCRN:" keep to the columns left of the sheet; the sheet shows each cell of the page (32 by
+// 22) as one character at the right edge, framed above, below and on its left, in both layouts.
+namespace job_screen {
+inline constexpr int kStatusRows = 3;
+inline constexpr int kTextRight = 47;
+// The plotter text of "SCRN:" scrolls from here to the last row.
+inline constexpr int kPlotterTextTop = 5;
+inline constexpr int kFrameColumn = 48;
+inline constexpr int kSheetLeft = 49;
+inline constexpr int kFrameTop = 1;
+inline constexpr int kSheetTop = 2;
+inline constexpr int kSheetColumns = 32;
+inline constexpr int kSheetLines = 22;
+inline constexpr int kFrameBottom = kSheetTop + kSheetLines;
+}  // namespace job_screen
+
 }  // namespace tenji

@@ -19,6 +19,7 @@ void ScreenModel::SetScreenMode(int mode) {
   drawn_ = PixelBox{};
   regionTop_ = 1;
   regionBottom_ = rows_;
+  textRight_ = kColumns;
   row_ = 1;
   column_ = 1;
   wrapPending_ = false;
@@ -44,19 +45,25 @@ void ScreenModel::MoveCursor(int row, int column) {
 
 void ScreenModel::RestorePlace(const CursorPlace& place) {
   MoveCursor(place.row, place.column);
-  wrapPending_ = place.wrapPending && column_ == kColumns;
+  wrapPending_ = place.wrapPending && column_ == textRight_;
 }
 
 void ScreenModel::ScrollRegionUp() {
   for (int r = regionTop_; r < regionBottom_; ++r)
-    for (int c = 1; c <= kColumns; ++c) At(r, c) = At(r + 1, c);
-  BlankRow(regionBottom_);
+    for (int c = 1; c <= textRight_; ++c) At(r, c) = At(r + 1, c);
+  BlankRow(regionBottom_, textRight_);
+  ++scrolls_;
 }
 
-void ScreenModel::BlankRow(int row) {
-  for (int c = 1; c <= kColumns; ++c) At(row, c) = ScreenCell{' ', ScreenCell::Part::Single,
-                                                              static_cast<std::uint8_t>(foreground_),
-                                                              static_cast<std::uint8_t>(background_)};
+void ScreenModel::BlankRow(int row, int lastColumn) {
+  for (int c = 1; c <= lastColumn; ++c)
+    At(row, c) = ScreenCell{' ', ScreenCell::Part::Single, static_cast<std::uint8_t>(foreground_),
+                            static_cast<std::uint8_t>(background_)};
+  // A double-byte character cut by the text's right edge loses its other half too.
+  if (lastColumn < kColumns && At(row, lastColumn + 1).part == ScreenCell::Part::Trail) {
+    At(row, lastColumn + 1).byte = ' ';
+    At(row, lastColumn + 1).part = ScreenCell::Part::Single;
+  }
 }
 
 void ScreenModel::LineEnd() {
@@ -86,7 +93,7 @@ void ScreenModel::PutByte(std::uint8_t byte, ScreenCell::Part part) {
   ClearCellPair(row_, column_);
   At(row_, column_) = ScreenCell{byte, part, static_cast<std::uint8_t>(foreground_),
                                  static_cast<std::uint8_t>(background_)};
-  if (column_ == kColumns) {
+  if (column_ >= textRight_ || column_ == kColumns) {
     wrapPending_ = true;
   } else {
     ++column_;
@@ -97,7 +104,7 @@ void ScreenModel::Write(std::string_view sjis, bool lineEnd) {
   for (std::size_t i = 0; i < sjis.size(); ++i) {
     auto byte = static_cast<std::uint8_t>(sjis[i]);
     bool doubleByte = IsShiftJisLeadByte(byte) && i + 1 < sjis.size();
-    if (wrapPending_ || (doubleByte && column_ == kColumns)) LineEnd();
+    if (wrapPending_ || (doubleByte && column_ >= textRight_)) LineEnd();
     if (doubleByte) {
       PutByte(byte, ScreenCell::Part::Lead);
       PutByte(static_cast<std::uint8_t>(sjis[++i]), ScreenCell::Part::Trail);
@@ -132,7 +139,8 @@ void ScreenModel::SetColours(int foreground, int background) {
 }
 
 void ScreenModel::ClearScreen() {
-  for (int r = 1; r <= rows_; ++r) BlankRow(r);
+  for (int r = 1; r <= rows_; ++r) BlankRow(r, kColumns);
+  textRight_ = kColumns;
   for (int y = drawn_.top; y <= drawn_.bottom; ++y) {
     auto rowStart = pixels_.begin() + y * 640;
     std::fill(rowStart + drawn_.left, rowStart + drawn_.right + 1, std::uint8_t{0});
@@ -160,7 +168,13 @@ void ScreenModel::ResetTextRegion() {
 }
 
 void ScreenModel::ClearTextRegion() {
-  for (int r = regionTop_; r <= regionBottom_; ++r) BlankRow(r);
+  for (int r = regionTop_; r <= regionBottom_; ++r) BlankRow(r, textRight_);
+  Touch();
+}
+
+void ScreenModel::SetTextRight(int column) {
+  textRight_ = std::clamp(column, 2, kColumns);
+  if (column_ > textRight_) wrapPending_ = false;
   Touch();
 }
 

@@ -51,7 +51,7 @@ class ScreenModel {
   CursorPlace Place() const { return {row_, column_, wrapPending_}; }
   void RestorePlace(const CursorPlace& place);
 
-  // Text passing column 80 continues on the next row; a double-byte character never splits
+  // Text passing column 80 (or the text's right column) continues on the next row; a double-byte character never splits
   // across two rows. A line end moves to column 1 of the next row, scrolling the region when
   // the cursor stands on its bottom row.
   void Write(std::string_view sjis, bool lineEnd = false);
@@ -68,8 +68,15 @@ class ScreenModel {
   int Foreground() const { return foreground_; }
   int Background() const { return background_; }
 
-  // Clears all text and graphics and puts the cursor at row 1, column 1.
+  // Clears all text and graphics, gives text the whole width again and puts the cursor at
+  // row 1, column 1.
   void ClearScreen();
+  // Text keeps to columns 1 to `column`: it wraps there, and line ends scroll only those
+  // columns of the region, so that what stands right of them (a picture) is never covered.
+  void SetTextRight(int column);
+  int TextRight() const { return textRight_; }
+  // Grows with every scroll of the region, so a writer can tell how far its text moved up.
+  std::uint64_t Scrolls() const { return scrolls_; }
   void SetTextRegion(int top, int bottom);
   void ResetTextRegion();
   void ClearTextRegion();
@@ -102,7 +109,7 @@ class ScreenModel {
   void PutByte(std::uint8_t byte, ScreenCell::Part part);
   void ClearCellPair(int row, int column);
   void ScrollRegionUp();
-  void BlankRow(int row);
+  void BlankRow(int row, int lastColumn);
   void Touch() { ++generation_; }
 
   int mode_ = 12;
@@ -115,6 +122,8 @@ class ScreenModel {
   int background_ = 0;
   int regionTop_ = 1;
   int regionBottom_ = 30;
+  int textRight_ = kColumns;
+  std::uint64_t scrolls_ = 0;
   std::vector<ScreenCell> cells_;
   std::vector<std::uint8_t> pixels_;
   // The box of pixels drawn since the plane was last cleared: clearing the screen for every

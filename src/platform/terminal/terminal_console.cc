@@ -57,6 +57,8 @@ TerminalConsole::TerminalConsole() {
   if (key_defined("\033OM") == 0) define_key("\033OM", KEY_ENTER);
   if (has_colors()) {
     start_color();
+    // Pair 0 stays the terminal's own colours, for the dots of the sheet.
+    use_default_colors();
     colourCount_ = COLORS;
   }
   brailleShown_ = wcwidth(static_cast<wchar_t>(BrailleCharacter(1))) == 1;
@@ -127,6 +129,14 @@ TerminalConsole::ShownCell TerminalConsole::Look(const ScreenModel& screen, int 
     if (pixels.pattern == 0) return Styled(U' ', 7, pixels.baseColour);
     char32_t character = brailleShown_ ? BrailleCharacter(pixels.pattern)
                                        : static_cast<char32_t>(AsciiForPattern(pixels.pattern));
+    if (pixels.baseColour == 0) {
+      // Dots on no sheet colour are drawn in the terminal's own colours, which are made to
+      // stand out from each other on any terminal; bright dots in bold.
+      ShownCell dots;
+      dots.character = character;
+      dots.attributes = static_cast<unsigned>(pixels.dotColour >= 8 ? A_BOLD : A_NORMAL);
+      return dots;
+    }
     return Styled(character, pixels.dotColour, pixels.baseColour);
   }
   if (cell.part == ScreenCell::Part::Lead && column < ScreenModel::kColumns &&
@@ -195,6 +205,10 @@ void TerminalConsole::RenderTooSmall(int width, int height, int rows) {
         character = Displayable(glyphs_.Single(byte), 1);
       }
       if (character == 0) character = U'?';
+      // A symbol of ambiguous width (×) takes the columns the terminal gives it, not those of
+      // its two Shift-JIS bytes, so no blank follows it.
+      const int shownWidth = wcwidth(static_cast<wchar_t>(character));
+      if (shownWidth >= 1) cells = shownWidth;
       if (x + cells > width) {
         x = 0;
         if (++y >= height) break;

@@ -82,7 +82,8 @@ TEST(RunConversionJob, ACancelBeforeTheFirstDotOfAPageAdvancesNoBlankSheet) {
   EXPECT_EQ(embossed, (std::vector<int>{1}));
   const std::size_t firstAdvance = whole.find("AF;\r\n") + 5;
   EXPECT_EQ(cancelled.substr(0, firstAdvance), whole.substr(0, firstAdvance));
-  EXPECT_EQ(cancelled.find("AF;", firstAdvance), std::string::npos) << cancelled.substr(firstAdvance);
+  EXPECT_EQ(cancelled.find("AF;", firstAdvance), std::string::npos)
+      << cancelled.substr(firstAdvance);
   EXPECT_EQ(cancelled.find("PD;", firstAdvance), std::string::npos);
 }
 

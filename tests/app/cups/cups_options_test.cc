@@ -193,6 +193,7 @@ TEST_F(PrinterDescriptionFiles, OneThatCannotBeReadIsAnErrorNamingIt) {
     PrinterDescriptionRead read = ReadPrinterDescription(path.c_str());
     EXPECT_FALSE(read.description) << path;
     EXPECT_NE(read.error.find(path), std::string::npos) << path << ": " << read.error;
+    EXPECT_EQ(read.errorNumber, 54) << path;
   }
 }
 

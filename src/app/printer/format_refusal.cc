@@ -1,0 +1,83 @@
+#include "app/printer/format_refusal.hh"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "app/printer/document_types.hh"
+
+namespace tenji {
+namespace {
+
+struct Refusal {
+  pappl_printer_t* printer;
+  int jobId;
+  std::string message;
+};
+
+// PAPPL calls the event callback with the job locked, so the message is set from a thread of
+// its own once the callback has returned.
+class RefusalWriter {
+ public:
+  void Post(Refusal refusal) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      pending_.push_back(std::move(refusal));
+    }
+    wake_.notify_one();
+  }
+  void Start() { std::thread([this] { Run(); }).detach(); }
+
+ private:
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return !pending_.empty(); });
+      Refusal refusal = std::move(pending_.front());
+      pending_.pop_front();
+      lock.unlock();
+      if (pappl_job_t* job = papplPrinterFindJob(refusal.printer, refusal.jobId)) {
+        papplJobSetMessage(job, "%s", refusal.message.c_str());
+        papplJobSetReasons(job, PAPPL_JREASON_DOCUMENT_FORMAT_ERROR, PAPPL_JREASON_NONE);
+      }
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Refusal> pending_;
+};
+
+RefusalWriter& Writer() {
+  static RefusalWriter* writer = new RefusalWriter;  // lives as long as the server's threads
+  return *writer;
+}
+
+void OnEvent(pappl_system_t*, pappl_printer_t* printer, pappl_job_t* job, pappl_event_t event, void*) {
+  if (event != PAPPL_EVENT_JOB_CREATED || job == nullptr || printer == nullptr) return;
+  const char* format = papplJobGetFormat(job);
+  std::string message = FormatRefusal(format ? format : "");
+  if (!message.empty()) Writer().Post({printer, papplJobGetID(job), message});
+}
+
+}  // namespace
+
+std::string FormatRefusal(const std::string& mimeType) {
+  if (mimeType == kBesMimeType || mimeType == kBaseMimeType || mimeType == kPlotterMimeType)
+    return {};
+  if (mimeType == kUnknownMimeType || mimeType == "application/octet-stream" || mimeType.empty())
+    return "未対応の書式です。 / refused: neither a BES document (%BET400% at byte 1 and 53322 at "
+           "byte 22) nor a BASE document (3222 at byte 509)";
+  return "未対応の書式です。 / refused: " + mimeType +
+         " cannot be embossed; send a BES or BASE document";
+}
+
+void WatchJobFormats(pappl_system_t* system) {
+  Writer().Start();
+  papplSystemSetEventCallback(system, OnEvent, nullptr);
+}
+
+}  // namespace tenji

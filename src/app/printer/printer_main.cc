@@ -1,0 +1,112 @@
+// The embosser as an IPP printer: tenjiplot-printer SUB-COMMAND [OPTIONS], PAPPL's command line
+// with the printer's own -o state-directory=DIR.
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/printer/printer_command_line.hh"
+#include "app/printer/printer_driver.hh"
+#include "app/printer/printer_system.hh"
+#include "platform/system/printer_host.hh"
+
+namespace tenji {
+namespace {
+
+constexpr const char* kProgram = "tenjiplot-printer";
+constexpr const char* kVersion = "0.5";
+// Passed on to a server that a client starts, so that it serves the same folder.
+constexpr const char* kStateVariable = "TENJIPLOT_PRINTER_STATE_DIRECTORY";
+
+std::string DefaultStateDirectory() {
+  if (RunsAsRoot()) return "/var/lib/tenjiplot-printer";
+  std::string state = EnvironmentVariable("XDG_STATE_HOME");
+  if (state.empty()) {
+    std::string home = EnvironmentVariable("HOME");
+    if (home.empty()) home = "/tmp";
+    state = home + "/.local/state";
+  }
+  return state + "/tenjiplot-printer";
+}
+
+void Usage(void*) {
+  std::printf(
+      "Usage: %s SUB-COMMAND [OPTIONS] [FILES]\n"
+      "The embosser as an IPP Everywhere printer.\n"
+      "\n"
+      "Sub-commands: server, add, submit, jobs, cancel, modify, status, printers, drivers,\n"
+      "devices, default, delete, pause, resume, options, shutdown.\n"
+      "\n"
+      "  -d PRINTER           the printer\n"
+      "  -h HOST:PORT         the server (default: the local one)\n"
+      "  -m DRIVER            the driver: tenjiplot_hpgl\n"
+      "  -v DEVICE-URI        file:PATH, usb://..., parallel:/dev/lp0,\n"
+      "                       serial:/dev/ttyUSB0?baud=9600&parity=none&bits=8&stop=1&flow=rtscts\n"
+      "  -o NAME=VALUE        an option:\n"
+      "     state-directory=DIR   the server's state, spool, log and socket (default\n"
+      "                           /var/lib/tenjiplot-printer as root, else\n"
+      "                           ~/.local/state/tenjiplot-printer); give it to the clients too\n"
+      "     server-port=PORT      the IPP and web port\n"
+      "     listen-hostname=NAME  serve the network under this name, * for every address\n"
+      "                           (default: localhost only); needs a login: one of\n"
+      "     auth-service=SERVICE  the PAM service for logins to the web pages and IPP\n"
+      "     admin-password-file=FILE  the password of the web pages, the file's first line\n"
+      "     tls=on|off            HTTPS beside HTTP (default off)\n"
+      "     log-file=FILE  log-level=debug|info|warn|error\n"
+      "     copies=N  page-ranges=1-3  tenji-margin=0..10  tenji-pen=standard|large|small\n"
+      "     tenji-indent=off|line-start|line-end  tenji-line-layout=auto|parallel|serial|file\n"
+      "  --help  --version\n",
+      kProgram);
+}
+
+int Run(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  PrinterCommandLine line = ReadPrinterCommandLine(arguments);
+
+  PrinterSetup setup;
+  setup.programName = kProgram;
+  setup.runsServer = line.subcommand == "server";
+  std::string requested = line.stateDirectory.value_or(EnvironmentVariable(kStateVariable));
+  const bool ownDirectory = !requested.empty();
+  if (!ownDirectory) requested = DefaultStateDirectory();
+  if (setup.runsServer || ownDirectory) {
+    int error = 0;
+    setup.stateDirectory = MakePrivateDirectory(requested, error);
+    if (setup.stateDirectory.empty()) {
+      std::fprintf(stderr, "%s: cannot use the state directory %s: %s\n", kProgram,
+                   requested.c_str(), std::strerror(error));
+      return 1;
+    }
+  }
+  if (ownDirectory) {
+    // PAPPL puts the local socket and its temporary files in these folders, and its clients
+    // look for the socket there.
+    SetEnvironmentVariable(kStateVariable, setup.stateDirectory);
+    SetEnvironmentVariable("TMPDIR", setup.stateDirectory);
+    if (RealUserId() == 0) SetEnvironmentVariable("SNAP_COMMON", setup.stateDirectory);
+    const bool client = !line.subcommand.empty() && !setup.runsServer &&
+                        line.subcommand != "drivers" && !OptionValue(line, "printer-uri");
+    const std::string socket =
+        LocalSocketPath(setup.stateDirectory, kProgram, RealUserId() == 0, RealUserId());
+    // A client would otherwise start a server of its own that nothing stops.
+    if (client && !LocalSocketAnswers(socket)) {
+      std::fprintf(stderr, "%s: no server answers at %s; start one with: %s server -o state-directory=%s\n",
+                   kProgram, socket.c_str(), kProgram, setup.stateDirectory.c_str());
+      return 1;
+    }
+  }
+  // The server's certificates go to the state directory rather than the printing service's
+  // own folder.
+  if (setup.runsServer) SetEnvironmentVariable("CUPS_SERVERROOT", setup.stateDirectory);
+  // PAPPL names its files after the program as it was called.
+  std::string name = kProgram;
+  argv[0] = name.data();
+  return papplMainloop(argc, argv, kVersion, nullptr, 1, kPrinterDrivers, nullptr,
+                       FillPrinterDriver, nullptr, nullptr, CreatePrinterSystem, Usage, &setup);
+}
+
+}  // namespace
+}  // namespace tenji
+
+int main(int argc, char** argv) { return tenji::Run(argc, argv); }

@@ -1,0 +1,145 @@
+#include "app/printer/printer_system.hh"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/printer/document_types.hh"
+#include "app/printer/format_refusal.hh"
+#include "app/printer/port_devices.hh"
+#include "app/printer/printer_command_line.hh"
+#include "app/printer/printer_driver.hh"
+#include "app/printer/printer_job.hh"
+#include "app/printer/printer_strings.hh"
+
+namespace tenji {
+namespace {
+
+const char* SniffDocument(const unsigned char* header, size_t size, void*) {
+  std::optional<DocumentFormat> format = SniffDocumentBytes(header, size);
+  return format ? MimeTypeOf(*format) : kUnknownMimeType;
+}
+
+pappl_loglevel_t LogLevel(const char* text) {
+  std::string level = text ? text : "";
+  if (level == "debug") return PAPPL_LOGLEVEL_DEBUG;
+  if (level == "info") return PAPPL_LOGLEVEL_INFO;
+  if (level == "error") return PAPPL_LOGLEVEL_ERROR;
+  if (level == "fatal") return PAPPL_LOGLEVEL_FATAL;
+  return PAPPL_LOGLEVEL_WARN;
+}
+
+std::string& StateFile() {
+  static std::string path;
+  return path;
+}
+
+bool SaveState(pappl_system_t* system, void*) {
+  return papplSystemSaveState(system, StateFile().c_str());
+}
+
+// The first line of a file, without its line end; unset when it cannot be read or is empty.
+std::optional<std::string> FirstLine(const std::string& path) {
+  std::ifstream file(path);
+  std::string line;
+  if (!file || !std::getline(file, line)) return std::nullopt;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.empty()) return std::nullopt;
+  return line;
+}
+
+}  // namespace
+
+pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void* data) {
+  const PrinterSetup& setup = *static_cast<const PrinterSetup*>(data);
+  auto option = [&](const char* name) {
+    return cupsGetOption(name, numOptions, options);
+  };
+  const std::string& dir = setup.stateDirectory;
+  int port = 0;
+  if (const char* text = option("server-port")) {
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || value < 0 || value > 65535) {
+      std::fprintf(stderr, "%s: server-port: a port number from 0 to 65535 (got \"%s\")\n",
+                   setup.programName.c_str(), text);
+      return nullptr;
+    }
+    port = static_cast<int>(value);
+  }
+  const std::string spool = dir + "/spool";
+  std::string log = dir + "/" + setup.programName + ".log";
+  if (const char* text = option("log-file")) log = text;
+
+  // Only this machine, unless the network is asked for by name ("*": every address).
+  const char* listenText = option("listen-hostname");
+  const std::string listen = listenText ? listenText : "localhost";
+  const bool network = !IsLoopbackName(listen);
+  const char* passwordFile = option("admin-password-file");
+  const char* authService = option("auth-service");
+  const std::string tls = option("tls") ? option("tls") : "off";
+  if (tls != "on" && tls != "off") {
+    std::fprintf(stderr, "%s: tls: on or off (got \"%s\")\n", setup.programName.c_str(), tls.c_str());
+    return nullptr;
+  }
+  std::optional<std::string> password;
+  if (passwordFile) {
+    password = FirstLine(passwordFile);
+    if (!password) {
+      std::fprintf(stderr, "%s: admin-password-file: cannot read a password from %s\n",
+                   setup.programName.c_str(), passwordFile);
+      return nullptr;
+    }
+  }
+  // Anyone on the network could otherwise change the printers from their web pages.
+  if (setup.runsServer && network && !authService && !password) {
+    std::fprintf(stderr,
+                 "%s: serving the network (listen-hostname=%s) needs a login for the pages that "
+                 "change settings: give -o auth-service=SERVICE (a PAM service) or "
+                 "-o admin-password-file=FILE\n",
+                 setup.programName.c_str(), listen.c_str());
+    return nullptr;
+  }
+
+  pappl_soptions_t soptions = PAPPL_SOPTIONS_MULTI_QUEUE | PAPPL_SOPTIONS_WEB_INTERFACE |
+                              PAPPL_SOPTIONS_WEB_LOG;
+  if (network) soptions |= PAPPL_SOPTIONS_WEB_REMOTE | PAPPL_SOPTIONS_WEB_SECURITY;
+  if (tls == "off") soptions |= PAPPL_SOPTIONS_NO_TLS;
+  else soptions |= PAPPL_SOPTIONS_WEB_TLS;
+  pappl_system_t* system =
+      papplSystemCreate(soptions, setup.programName.c_str(), port, "_print,_universal",
+                        spool.c_str(), log.c_str(), LogLevel(option("log-level")),
+                        authService, false);
+  if (system == nullptr) return nullptr;
+  if (password) {
+    char hash[100];
+    papplSystemSetPassword(system, papplSystemHashPassword(system, nullptr, password->c_str(), hash,
+                                                           sizeof(hash)));
+  }
+
+  AddPortSchemes();
+  papplSystemSetMIMECallback(system, SniffDocument, nullptr);
+  papplSystemAddMIMEFilter(system, kBesMimeType, kPlotterMimeType, EmbossDocument, nullptr);
+  papplSystemAddMIMEFilter(system, kBaseMimeType, kPlotterMimeType, EmbossDocument, nullptr);
+  papplSystemSetFooterHTML(system, "tenjiplot-printer");
+  AddPrinterStrings(system);
+  // The drivers before the state, whose printers need them.
+  papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, nullptr, FillPrinterDriver,
+                               nullptr);
+
+  if (!setup.runsServer) return system;
+
+  if (!papplSystemAddListeners(system, listen == "*" ? nullptr : listen.c_str())) {
+    papplSystemDelete(system);
+    return nullptr;
+  }
+  WatchJobFormats(system);
+  StateFile() = dir + "/" + setup.programName + ".state";
+  papplSystemLoadState(system, StateFile().c_str());
+  papplSystemSetSaveCallback(system, SaveState, nullptr);
+  return system;
+}
+
+}  // namespace tenji

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <pappl/pappl.h>
+
+#include <string>
+
+namespace tenji {
+
+// How this run of the program was started, read before PAPPL's command line.
+struct PrinterSetup {
+  std::string programName;
+  // Every file of the server: its state, spool, log and local socket.
+  std::string stateDirectory;
+  // The sub-command runs the server (and not a client, nor `drivers`).
+  bool runsServer = false;
+};
+
+// The system of the server, from the -o options: PAPPL's system callback; `data` is the
+// PrinterSetup.
+pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void* data);
+
+}  // namespace tenji

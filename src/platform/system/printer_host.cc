@@ -1,0 +1,123 @@
+#include "platform/system/printer_host.hh"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace tenji {
+namespace {
+
+bool StartsWith(const std::string& text, const char* prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
+
+// A ttyS node exists for every possible UART; only one with a port behind it takes settings.
+bool SerialLineAnswers(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == EACCES || errno == EBUSY;
+  termios line{};
+  bool answers = ::tcgetattr(fd, &line) == 0;
+  ::close(fd);
+  return answers;
+}
+
+void ListInto(const std::string& folder, std::vector<PortNode>& nodes, bool usbFolder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    const std::string path = folder + "/" + name;
+    if (!IsCharacterDevice(path)) continue;
+    if (usbFolder) {
+      if (StartsWith(name, "lp")) nodes.push_back({path, false});
+    } else if (StartsWith(name, "ttyUSB") || StartsWith(name, "ttyACM")) {
+      nodes.push_back({path, true});
+    } else if (StartsWith(name, "ttyS")) {
+      if (SerialLineAnswers(path)) nodes.push_back({path, true});
+    } else if (StartsWith(name, "lp") && name.size() > 2 &&
+               std::all_of(name.begin() + 2, name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      nodes.push_back({path, false});
+    }
+  }
+  ::closedir(dir);
+}
+
+}  // namespace
+
+std::string MakePrivateDirectory(const std::string& path, int& error) {
+  error = 0;
+  if (path.empty()) {
+    error = ENOENT;
+    return {};
+  }
+  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+      error = errno;
+      return {};
+    }
+    if (slash == std::string::npos) break;
+  }
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved) == nullptr) {
+    error = errno;
+    return {};
+  }
+  struct stat info {};
+  if (::stat(resolved, &info) != 0 || !S_ISDIR(info.st_mode)) {
+    error = ENOTDIR;
+    return {};
+  }
+  return resolved;
+}
+
+bool LocalSocketAnswers(const std::string& path) {
+  sockaddr_un address{};
+  if (path.size() >= sizeof(address.sun_path)) return false;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  bool answers = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  ::close(fd);
+  return answers;
+}
+
+bool RunsAsRoot() { return ::geteuid() == 0; }
+
+int RealUserId() { return static_cast<int>(::getuid()); }
+
+void SetEnvironmentVariable(const std::string& name, const std::string& value) {
+  ::setenv(name.c_str(), value.c_str(), 1);
+}
+
+std::string EnvironmentVariable(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  return value ? value : "";
+}
+
+bool IsCharacterDevice(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+std::vector<PortNode> ListPortNodes(const std::string& deviceDirectory) {
+  std::vector<PortNode> nodes;
+  ListInto(deviceDirectory, nodes, false);
+  ListInto(deviceDirectory + "/usb", nodes, true);
+  std::sort(nodes.begin(), nodes.end(),
+            [](const PortNode& a, const PortNode& b) { return a.path < b.path; });
+  return nodes;
+}
+
+}  // namespace tenji

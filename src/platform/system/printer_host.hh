@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tenji {
+
+// What the printer application needs of the machine beyond the devices of the dialogue.
+
+// Makes a folder (and the folders above it) that only its owner may enter, unless it exists;
+// returns its absolute path, or an empty text with `error` set to an errno value.
+std::string MakePrivateDirectory(const std::string& path, int& error);
+
+// Whether a server accepts a connection on the local socket at `path`.
+bool LocalSocketAnswers(const std::string& path);
+
+bool RunsAsRoot();
+// The real user id, by which PAPPL names its local socket.
+int RealUserId();
+
+void SetEnvironmentVariable(const std::string& name, const std::string& value);
+// Empty when unset.
+std::string EnvironmentVariable(const std::string& name);
+
+bool IsCharacterDevice(const std::string& path);
+
+// The serial lines (ttyS with a port behind it, ttyUSB, ttyACM) and printer ports (lp,
+// usb/lp) under `deviceDirectory`, in name order.
+struct PortNode {
+  std::string path;
+  bool serial = false;
+};
+std::vector<PortNode> ListPortNodes(const std::string& deviceDirectory = "/dev");
+
+}  // namespace tenji

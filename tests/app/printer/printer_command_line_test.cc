@@ -1,0 +1,31 @@
+#include "app/printer/printer_command_line.hh"
+
+#include <gtest/gtest.h>
+
+namespace tenji {
+namespace {
+
+TEST(ReadPrinterCommandLine, FindsTheSubcommandAndTheStateDirectory) {
+  PrinterCommandLine line = ReadPrinterCommandLine(
+      {"-o", "server-port=8631 state-directory=/tmp/a", "server", "-ostate-directory=/tmp/b"});
+  EXPECT_EQ(line.subcommand, "server");
+  ASSERT_TRUE(line.stateDirectory);
+  EXPECT_EQ(*line.stateDirectory, "/tmp/b");
+  EXPECT_EQ(OptionValue(line, "server-port"), "8631");
+}
+
+TEST(ReadPrinterCommandLine, OptionValuesAreNotSubcommands) {
+  // A printer named "server" is no sub-command.
+  PrinterCommandLine line = ReadPrinterCommandLine({"-d", "server", "submit", "-m", "jobs", "x.bes"});
+  EXPECT_EQ(line.subcommand, "submit");
+  EXPECT_FALSE(line.stateDirectory);
+  EXPECT_EQ(ReadPrinterCommandLine({"--help"}).subcommand, "");
+}
+
+TEST(LocalSocketPath, NamedAsPapplNamesIt) {
+  EXPECT_EQ(LocalSocketPath("/s", "tenjiplot-printer", true, 0), "/s/tenjiplot-printer.sock");
+  EXPECT_EQ(LocalSocketPath("/s", "tenjiplot-printer", false, 1000), "/s/tenjiplot-printer1000.sock");
+}
+
+}  // namespace
+}  // namespace tenji

@@ -1,0 +1,120 @@
+# Shared by the printer_*.sh tests: a private tenjiplot-printer server on a free loopback port
+# with its own state directory, stopped when the test ends whatever the outcome, and ipptool
+# requests to it. Sources the converter's harness for the work folder, failing and documents.
+
+E2E=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$E2E/convert_harness.bash"
+# Debian's own, which has the packages the tests install.
+PYTHON=python3
+[ -x /usr/bin/python3 ] && PYTHON=/usr/bin/python3
+PRINTER="$BIN/tenjiplot-printer"
+[ -x "$PRINTER" ] || fail_now "no $PRINTER"
+command -v ipptool > /dev/null || fail_now "ipptool is not installed (cups-ipp-utils)"
+SAMPLES=$(cd "${TENJI_SOURCE:?TENJI_SOURCE must name the source tree}/samples" && pwd)
+
+state="$work/state"
+server_pid=
+stop_server() {
+  [ -n "$server_pid" ] || return 0
+  kill -TERM "$server_pid" 2> /dev/null
+  local i
+  for i in $(seq 50); do kill -0 "$server_pid" 2> /dev/null || break; sleep 0.1; done
+  kill -KILL "$server_pid" 2> /dev/null
+  wait "$server_pid" 2> /dev/null
+  server_pid=
+}
+trap 'stop_server; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+
+free_port() {
+  "$PYTHON" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# start_server [OPTIONS...]: the server in the background; waits (bounded) until it answers.
+start_server() {
+  port=$(free_port)
+  "$PRINTER" server -o state-directory="$state" -o server-port="$port" -o log-level=debug "$@" \
+    > "$work/server.out" 2>&1 &
+  server_pid=$!
+  local i
+  for i in $(seq 100); do
+    port_answers && return 0
+    kill -0 "$server_pid" 2> /dev/null || { cat "$work/server.out"; fail_now "the server ended"; }
+    sleep 0.1
+  done
+  fail_now "the server does not answer on port $port"
+}
+# The loopback address the server is reached at.
+host=127.0.0.1
+port_answers() { "$PYTHON" - "$port" "$host" <<'PY' 2> /dev/null
+import socket, sys
+s = socket.create_connection((sys.argv[2], int(sys.argv[1])), timeout=1)
+s.close()
+PY
+}
+
+# client SUB-COMMAND ARGS...: the program's own client against the private server.
+client() { "$PRINTER" "$@" -o state-directory="$state"; }
+
+# add_printer NAME DEVICE-URI
+add_printer() {
+  client add -d "$1" -m tenjiplot_hpgl -v "$2" > "$work/add.out" 2>&1 ||
+    { cat "$work/add.out"; fail_now "add $1 $2 failed"; }
+}
+
+printer_uri() { echo "ipp://localhost:$port/ipp/print/$1"; }
+
+# print_job PRINTER FILE FORMAT [ATTRIBUTE-LINES]: Print-Job by ipptool; prints the job id,
+# or nothing when the request was refused (its response is in $work/print.out).
+print_job() {
+  local printer=$1 file=$2 format=$3 attributes=${4:-}
+  {
+    echo '{'
+    echo ' NAME "Print-Job"'
+    echo ' OPERATION Print-Job'
+    echo ' GROUP operation-attributes-tag'
+    echo ' ATTR charset attributes-charset utf-8'
+    echo ' ATTR naturalLanguage attributes-natural-language en'
+    echo ' ATTR uri printer-uri $uri'
+    echo ' ATTR name requesting-user-name tester'
+    echo " ATTR mimeMediaType document-format $format"
+    if [ -n "$attributes" ]; then
+      echo ' GROUP job-attributes-tag'
+      echo "$attributes"
+    fi
+    echo ' FILE $filename'
+    echo '}'
+  } > "$work/print.test"
+  ipptool -T 10 -tv -f "$file" "$(printer_uri "$printer")" "$work/print.test" > "$work/print.out" 2>&1
+  sed -n 's/^ *job-id (integer) = //p' "$work/print.out" | head -1
+}
+
+# job_attribute PRINTER JOB NAME: one attribute of a job as ipptool shows it.
+job_attribute() {
+  cat > "$work/get-job.test" <<'T'
+{
+ NAME "Get-Job-Attributes"
+ OPERATION Get-Job-Attributes
+ GROUP operation-attributes-tag
+ ATTR charset attributes-charset utf-8
+ ATTR naturalLanguage attributes-natural-language en
+ ATTR uri printer-uri $uri
+ ATTR integer job-id $job
+ ATTR name requesting-user-name tester
+}
+T
+  ipptool -T 5 -tv -d job="$2" "$(printer_uri "$1")" "$work/get-job.test" 2> /dev/null |
+    sed -n "s/^ *$3 ([^)]*) = //p" | head -1
+}
+
+# wait_job PRINTER JOB [SECONDS]: until the job has ended (bounded); prints its job-state.
+wait_job() {
+  local i state_now tries=$(( ${3:-30} * 10 ))
+  for i in $(seq "$tries"); do
+    state_now=$(job_attribute "$1" "$2" job-state)
+    case "$state_now" in completed|canceled|aborted) echo "$state_now"; return 0 ;; esac
+    sleep 0.1
+  done
+  echo "${state_now:-unknown}"
+}
+
+cd "$work" || exit 1
