@@ -2,8 +2,7 @@
 # builds on (the table below, the same as the libraries of CMakeLists.txt), no program's
 # folder includes another program's (app/common is what they share), only platform/ includes
 # the headers of the operating system or calls it, only platform/terminal includes curses, and
-# only the
-# programs of the printing service (app/cups, app/printer) include libcups.
+# only the programs of the printing service (app/cups, app/printer) include libcups.
 set -u
 SOURCE=${TENJI_SOURCE:?TENJI_SOURCE must name the source tree}
 cd "$SOURCE/src" || exit 1
