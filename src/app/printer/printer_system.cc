@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/printer/add_printer_page.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/format_refusal.hh"
 #include "app/printer/port_devices.hh"
@@ -126,6 +127,7 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   papplSystemAddMIMEFilter(system, kBaseMimeType, kPlotterMimeType, EmbossDocument, nullptr);
   papplSystemSetFooterHTML(system, "tenjiplot-printer");
   AddPrinterStrings(system);
+  AddAddPrinterPage(system);
   // The drivers before the state, whose printers need them.
   papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, AddPreviewPage,
                                FillPrinterDriver, nullptr);
