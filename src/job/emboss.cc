@@ -1,5 +1,6 @@
 #include "job/emboss.hh"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cfloat>
@@ -23,7 +24,8 @@ constexpr DotOffset kDots[6] = {{0, 0.0f, 0.0f},  {1, 0.0f, 6.0f}, {2, 0.0f, 12.
 // Nearest integer, ties to even (the default rounding mode).
 int RoundToPixel(float value) { return static_cast<int>(std::nearbyint(value)); }
 
-void EmitDot(JobContext& job, const DotPlacement& placement, float y, const DotCommandText& command) {
+void EmitDot(JobContext& job, const DotPlacement& placement, float y,
+             const DotCommandText& command) {
   if (job.dotObserver) job.dotObserver(placement.squeezedX, y);
   job.plotter.WriteCommand(command);
 }
@@ -106,12 +108,21 @@ void EmbossCell(JobContext& job, std::int16_t column, std::int16_t line, Braille
     }
     position.known = true;
   }
-  for (int i = 0; i < 6; ++i) {
-    if ((cell & (1u << kDots[i].bit)) == 0) continue;
+  // Bit i is dot i + 1: the set bits from the lowest up are the dots in their order. With
+  // nobody watching, the cell's commands go to the plotter in one call.
+  if (!job.preview && !job.dotObserver) {
+    const DotCommandText* commands[6];
+    std::size_t count = 0;
+    for (unsigned bits = cell & 63u; bits != 0; bits &= bits - 1)
+      commands[count++] = &position.dots[std::countr_zero(bits)].command;
+    job.plotter.WriteCommands(std::span(commands, count));
+    return;
+  }
+  for (unsigned bits = cell & 63u; bits != 0; bits &= bits - 1) {
+    const int i = std::countr_zero(bits);
     const CellDotCache::Dot& dot = position.dots[i];
     if (job.preview)
-      job.preview->CellDot(column, line, cell, kDots[i].bit + 1,
-                           {dot.x, dot.y, dot.placement.squeezedX});
+      job.preview->CellDot(column, line, cell, i + 1, {dot.x, dot.y, dot.placement.squeezedX});
     EmitDot(job, dot.placement, dot.y, dot.command);
   }
 }

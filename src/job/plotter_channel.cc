@@ -31,8 +31,10 @@ LineLayout LayoutForDevice(std::string_view deviceText) {
 
 PlotterChannel::PlotterChannel(ByteSink& sink, LineLayout layout, const ErrorTrap& trap)
     : sink_(sink), layout_(std::move(layout)), trap_(trap) {
+  layout_.lineEnd.copy(lineEnd_, sizeof lineEnd_);
   if (std::size_t rate = sink_.PacedBytesPerSecond(); rate != 0) {
     paceBound_ = std::max(rate, kSmallestPaceBound);
+    afterPieceAt_ = 0;
     waitAt_ = paceBound_;
     buffer_.resize(paceBound_ + kPacedSlack + 512);
   } else {
@@ -107,6 +109,66 @@ void PlotterChannel::WriteCommand(std::string_view command) {
   AfterPiece();
 }
 
+void PlotterChannel::WriteCommands(std::span<const DotCommandText* const> commands) {
+  // A printer port and an unbuffered sink look at every piece as it is written.
+  if (afterPieceAt_ == 0) {
+    for (const DotCommandText* command : commands) WriteCommand(command->View());
+    return;
+  }
+  // The counts are kept in locals while the bytes are copied, and given back to the channel
+  // before anything else of it runs.
+  const int width = layout_.lineWidth;
+  const std::size_t lineEndSize = layout_.lineEnd.size();
+  // A command, a line end and the rest of the command, each copied whole.
+  constexpr std::size_t kText = sizeof(DotCommandText::bytes);
+  constexpr std::size_t most = 2 * kText + sizeof lineEnd_;
+  // The rest of a broken command is copied whole from its offset, so the copy it is read from
+  // reaches a whole text beyond the end of the command.
+  char broken[2 * kText] = {};
+  std::size_t used = used_;
+  int column = column_;
+  for (const DotCommandText* command : commands) {
+    if (used + most > buffer_.size()) {
+      used_ = used;
+      Grow(most);
+    }
+    const std::size_t size = command->size;
+    char* out = buffer_.data() + used;
+    std::memcpy(out, command->bytes, sizeof command->bytes);
+    const std::size_t room = width > 0 ? static_cast<std::size_t>(width - column) : 0;
+    if (width <= 0) {
+      used += size;
+    } else if (size < room) {
+      used += size;
+      column += static_cast<int>(size);
+    } else if (size - room < static_cast<std::size_t>(width) && lineEndSize <= sizeof lineEnd_) {
+      // One forced break inside the command, where it falls: the first `room` bytes are
+      // already in place, then the line end and the rest.
+      std::memcpy(out + room, lineEnd_, sizeof lineEnd_);
+      std::memcpy(broken, command->bytes, kText);
+      std::memcpy(out + room + lineEndSize, broken + room, kText);
+      used += size + lineEndSize;
+      column = static_cast<int>(size - room);
+    } else {
+      used_ = used;
+      column_ = column;
+      WriteCommand(command->View());
+      used = used_;
+      column = column_;
+      continue;
+    }
+    ++commands_;
+    if (used >= afterPieceAt_) {
+      used_ = used;
+      column_ = column;
+      FlushWholeBlocks();
+      used = used_;
+    }
+  }
+  used_ = used;
+  column_ = column;
+}
+
 void PlotterChannel::WriteLineEnd() { Write(layout_.lineEnd); }
 
 void PlotterChannel::AfterPacedPiece() {
@@ -135,13 +197,14 @@ void PlotterChannel::Consume(std::size_t count) {
   }
 }
 
-void PlotterChannel::OfferOnce() {
+void PlotterChannel::OfferOnce(std::size_t keep) {
   RetryUntilDone(trap_, [&] {
-    if (used_ == 0) return 0;  // the device took it all before it failed
-    WriteOutcome outcome = sink_.Write(std::string_view(buffer_.data(), used_));
+    if (used_ <= keep) return 0;  // the device took it all before it failed
+    const std::size_t offered = used_ - keep;
+    WriteOutcome outcome = sink_.Write(std::string_view(buffer_.data(), offered));
     // Retry must send only what the device did not take, or a dot command would be embossed
     // twice.
-    std::size_t accepted = std::min(outcome.accepted, used_);
+    std::size_t accepted = std::min(outcome.accepted, offered);
     Consume(accepted);
     // A sink that takes writes whole and takes nothing, reporting nothing, would be asked for
     // ever; a printer port that took nothing within its slice is only slow.
@@ -163,6 +226,18 @@ void PlotterChannel::Flush() {
   if (used_ == 0) return;
   try {
     while (used_ > 0) OfferOnce();
+  } catch (...) {
+    Forget();
+    throw;
+  }
+}
+
+void PlotterChannel::FlushWholeBlocks() {
+  // The stream ends the page of the file cache it is in at the next multiple of kBlock; a
+  // flush at a page's end (which hands over everything) leaves it anywhere in one.
+  const std::size_t keep = static_cast<std::size_t>((accepted_ + used_) % kBlock);
+  try {
+    while (used_ > keep) OfferOnce(keep);
   } catch (...) {
     Forget();
     throw;

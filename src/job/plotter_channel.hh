@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,43 +45,22 @@ class PlotterChannel {
   // A plotter command: printable characters only, so the line width is counted without looking
   // at each character. It is written once per dot.
   void WriteCommand(std::string_view command);
-  // The same for the command of one dot, the bulk of every stream: it is copied as its whole
-  // fixed-size text, which needs no call to a copying routine, and a forced break is put in
-  // place after it.
+  // The commands of dots, one after another, each as WriteCommand writes it. The bulk of every
+  // stream: each is copied as its whole fixed-size text, which needs no call to a copying
+  // routine, and a forced break is put in place after it.
+  void WriteCommands(std::span<const DotCommandText* const> commands);
   void WriteCommand(const DotCommandText& command) {
-    const std::size_t size = command.size;
-    const std::size_t most = sizeof command.bytes + layout_.lineEnd.size();
-    if (used_ + most > buffer_.size()) Grow(most);
-    char* out = buffer_.data() + used_;
-    std::memcpy(out, command.bytes, sizeof command.bytes);
-    if (layout_.lineWidth <= 0) {
-      used_ += size;
-    } else {
-      const std::size_t room = static_cast<std::size_t>(layout_.lineWidth - column_);
-      if (size < room) {
-        used_ += size;
-        column_ += static_cast<int>(size);
-      } else if (size - room < static_cast<std::size_t>(layout_.lineWidth)) {
-        // One forced break inside the command, where it falls: the first `room` bytes are
-        // already in place, then the line end and the rest.
-        out += room;
-        for (char c : layout_.lineEnd) *out++ = c;
-        for (std::size_t i = room; i < size; ++i) *out++ = command.bytes[i];
-        used_ = static_cast<std::size_t>(out - buffer_.data());
-        column_ = static_cast<int>(size - room);
-      } else {
-        WriteCommand(command.View());
-        return;
-      }
-    }
-    ++commands_;
-    AfterPiece();
+    const DotCommandText* const one[] = {&command};
+    WriteCommands(one);
   }
   void WriteLineEnd();
   // Hands everything written so far to the device, waiting for it as long as it takes.
   void Flush();
   // Every write goes to the device at once (the screen, which shows text as it comes).
-  void SetUnbuffered() { unbuffered_ = true; }
+  void SetUnbuffered() {
+    unbuffered_ = true;
+    afterPieceAt_ = 0;
+  }
 
   // The job was aborted: what a printer port has not been handed yet is dropped, except the
   // rest of a piece it took in part, so the printer never sees half a command. A file has been
@@ -117,19 +97,28 @@ class PlotterChannel {
     used_ += count;
   }
   void Grow(std::size_t count);
+  // One comparison per piece in the common case of a buffered file or pipe.
   void AfterPiece() {
+    if (used_ < afterPieceAt_) return;
     if (paceBound_ != 0)
       AfterPacedPiece();
-    else if (unbuffered_ || used_ >= kFlushThreshold)
+    else if (unbuffered_)
       Flush();
+    else if (used_ >= kFlushThreshold)
+      FlushWholeBlocks();
   }
+  // Hands over what ends on a multiple of kBlock bytes of the stream and keeps the rest.
+  void FlushWholeBlocks();
   void AfterPacedPiece();
-  // One write to the device through the trap; a printer port may take only part.
-  void OfferOnce();
+  // One write to the device through the trap of all but the last `keep` bytes waiting; a printer
+  // port may take only part.
+  void OfferOnce(std::size_t keep = 0);
   void Consume(std::size_t count);
   void Forget();
 
   static constexpr std::size_t kFlushThreshold = 64 * 1024;
+  // A file takes whole pages of its cache much faster than parts of them.
+  static constexpr std::size_t kBlock = 4096;
 
   ByteSink& sink_;
   LineLayout layout_;
@@ -138,6 +127,11 @@ class PlotterChannel {
   std::size_t used_ = 0;
   int column_ = 0;
   bool unbuffered_ = false;
+  // The line end again, in a fixed-size array that a forced break copies whole.
+  char lineEnd_[8] = {};
+  // Below this many waiting bytes a piece needs nothing more: the flush threshold of a buffered
+  // sink, 0 where every piece is looked at (a printer port, an unbuffered sink).
+  std::size_t afterPieceAt_ = kFlushThreshold;
   std::uint64_t commands_ = 0;
 
   // Printer ports only.

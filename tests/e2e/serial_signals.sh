@@ -70,7 +70,7 @@ dialogue_job() {
   press_enter 6
   # The job runs; the line holds what it takes and then takes nothing.
   wait_for '^ページ= 1'
-  sleep 1
+  sleep 0.3
 }
 # ended NAME STATUS: the program ended by its signal with the terminal given back.
 ended() {
@@ -91,7 +91,7 @@ for how in term:143 hup:129 interrupt:130; do
     interrupt) tm send-keys C-c ;;
   esac
   # The job ends its page only as the line takes it: the printer reads again.
-  sleep 0.5
+  sleep 0.2
   read_line "$name"
   check_cut "$name"
   ended "$name" "$status"
@@ -111,9 +111,14 @@ open_line convert
 "$BIN/tenjiplot-convert" --send --device "$slave:9600,N,8,1" "$WORK/DOC.BSE" \
   >"$WORK/convert.out" 2>"$WORK/convert.err" &
 convert_pid=$!
-sleep 1.5
+# Once the converter holds the line open, the job runs and SIGTERM is watched.
+for ((tries = 0; tries < 400; tries++)); do
+  [ "$(readlink "/proc/$convert_pid/fd/"* 2>/dev/null | grep -c -x -- "$slave")" != 0 ] && break
+  sleep 0.05
+done
+sleep 0.3
 kill -TERM "$convert_pid"
-sleep 0.5
+sleep 0.2
 read_line convert
 wait "$convert_pid"
 status=$?

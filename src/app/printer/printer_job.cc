@@ -202,7 +202,32 @@ std::optional<std::string> DefaultOf(ipp_t* defaults, std::string_view name) {
   return std::string(value);
 }
 
+struct RememberedJob {
+  std::map<std::string, std::string> values;
+  PageRange range;
+};
+std::mutex rememberedMutex;
+std::map<std::string, RememberedJob>& Remembered() {
+  static auto* remembered = new std::map<std::string, RememberedJob>;
+  return *remembered;
+}
+
+std::optional<RememberedJob> TakeRemembered(const std::string& filename) {
+  std::lock_guard<std::mutex> lock(rememberedMutex);
+  auto found = Remembered().find(filename);
+  if (found == Remembered().end()) return std::nullopt;
+  RememberedJob job = std::move(found->second);
+  Remembered().erase(found);
+  return job;
+}
+
 }  // namespace
+
+void RememberJobValues(const std::string& filename, std::map<std::string, std::string> values,
+                       PageRange range) {
+  std::lock_guard<std::mutex> lock(rememberedMutex);
+  Remembered()[filename] = RememberedJob{std::move(values), range};
+}
 
 bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
   pappl_printer_t* printer = papplJobGetPrinter(job);
@@ -214,14 +239,21 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
   }
 
   pappl_pr_options_t* options = papplJobCreatePrintOptions(job, 0, false);
+  std::optional<RememberedJob> remembered = TakeRemembered(papplJobGetFilename(job));
   // PAPPL gives the job's own vendor values; the printer's defaults fill the rest.
   ipp_t* defaults = papplPrinterGetDriverAttributes(printer);
   auto attribute = [&](std::string_view name) -> std::optional<std::string> {
+    if (remembered) {
+      auto value = remembered->values.find(std::string(name));
+      if (value != remembered->values.end()) return value->second;
+    }
     for (int i = 0; i < options->num_vendor; ++i)
       if (name == options->vendor[i].name) return std::string(options->vendor[i].value);
     return DefaultOf(defaults, name);
   };
-  ResolvedPrinterJob resolved = ResolvePrinterJob(options->copies, JobRanges(job), attribute, deviceUri ? deviceUri : "");
+  std::vector<PageRange> ranges = remembered ? std::vector<PageRange>{remembered->range} : JobRanges(job);
+  ResolvedPrinterJob resolved =
+      ResolvePrinterJob(options->copies, std::move(ranges), attribute, deviceUri ? deviceUri : "");
   papplJobDeletePrintOptions(options);
   ippDelete(defaults);
   if (!resolved.error.empty()) {

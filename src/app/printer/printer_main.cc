@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/printer/local_devices.hh"
 #include "app/printer/printer_command_line.hh"
 #include "app/printer/printer_driver.hh"
 #include "app/printer/printer_system.hh"
 #include "platform/system/printer_host.hh"
+#include "platform/system/standard_streams.hh"
 
 namespace tenji {
 namespace {
@@ -64,6 +66,14 @@ int Run(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   PrinterCommandLine line = ReadPrinterCommandLine(arguments);
 
+  // PAPPL's own listing also browses the network by DNS-SD, which stops the program where no
+  // Avahi daemon runs; an embosser is on this machine.
+  if (line.subcommand == "devices") {
+    for (const FoundDevice& device : ListLocalDevices())
+      std::printf("%s\n    %s\n", device.uri.c_str(), device.info.c_str());
+    return 0;
+  }
+
   PrinterSetup setup;
   setup.programName = kProgram;
   setup.runsServer = line.subcommand == "server";
@@ -109,4 +119,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace tenji
 
-int main(int argc, char** argv) { return tenji::Run(argc, argv); }
+int main(int argc, char** argv) {
+  tenji::KeepStandardStreamsOccupied();
+  return tenji::Run(argc, argv);
+}

@@ -47,6 +47,7 @@ constexpr const char* kJapanese = R"strings("tenji-margin" = "左余白数";
 "Show the pages" = "ページを表示";
 "Emboss" = "印刷実行";
 "Page" = "ページ";
+"Resolution" = "解像度";
 )strings";
 
 }  // namespace

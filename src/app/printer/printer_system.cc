@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "app/printer/add_printer_page.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/format_refusal.hh"
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_command_line.hh"
 #include "app/printer/printer_driver.hh"
+#include "app/printer/preview_page.hh"
 #include "app/printer/printer_job.hh"
 #include "app/printer/printer_strings.hh"
 
@@ -125,9 +127,11 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   papplSystemAddMIMEFilter(system, kBaseMimeType, kPlotterMimeType, EmbossDocument, nullptr);
   papplSystemSetFooterHTML(system, "tenjiplot-printer");
   AddPrinterStrings(system);
+  AddAddPrinterPage(system);
   // The drivers before the state, whose printers need them.
-  papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, nullptr, FillPrinterDriver,
-                               nullptr);
+  papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, AddPreviewPage,
+                               FillPrinterDriver, nullptr);
+  SetPreviewSpool(spool);
 
   if (!setup.runsServer) return system;
 

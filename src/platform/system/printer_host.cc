@@ -111,6 +111,19 @@ bool IsCharacterDevice(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode);
 }
 
+void RemoveFileOrFolder(const std::string& path) {
+  if (DIR* dir = ::opendir(path.c_str())) {
+    while (dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") ::unlink((path + "/" + name).c_str());
+    }
+    ::closedir(dir);
+    ::rmdir(path.c_str());
+    return;
+  }
+  ::unlink(path.c_str());
+}
+
 std::vector<PortNode> ListPortNodes(const std::string& deviceDirectory) {
   std::vector<PortNode> nodes;
   ListInto(deviceDirectory, nodes, false);

@@ -24,6 +24,9 @@ std::string EnvironmentVariable(const std::string& name);
 
 bool IsCharacterDevice(const std::string& path);
 
+// Removes a file, or a folder with the files in it (one level deep), if it is there.
+void RemoveFileOrFolder(const std::string& path);
+
 // The serial lines (ttyS with a port behind it, ttyUSB, ttyACM) and printer ports (lp,
 // usb/lp) under `deviceDirectory`, in name order.
 struct PortNode {

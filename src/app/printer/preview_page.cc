@@ -1,0 +1,308 @@
+#include "app/printer/preview_page.hh"
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/common/convert_job.hh"
+#include "app/common/job_request.hh"
+#include "app/common/svg_pages.hh"
+#include "app/printer/document_types.hh"
+#include "app/printer/printer_job.hh"
+#include "app/printer/printer_job_request.hh"
+#include "platform/system/posix_files.hh"
+#include "platform/system/printer_host.hh"
+
+namespace tenji {
+namespace {
+
+// Previews take turns in a few places of the spool, so that old ones do not pile up.
+constexpr int kPreviewSlots = 8;
+std::string& Spool() {
+  static std::string spool;
+  return spool;
+}
+std::atomic<int> nextSlot{0};
+
+std::string SlotDocument(int slot) { return Spool() + "/preview-" + std::to_string(slot) + ".doc"; }
+std::string SlotPictures(int slot) { return Spool() + "/preview-" + std::to_string(slot); }
+
+std::optional<std::string> ReadWhole(const std::string& path, std::size_t limit) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::string bytes;
+  bytes.assign(std::istreambuf_iterator<char>(file), {});
+  if (bytes.size() > limit) return std::nullopt;
+  return bytes;
+}
+
+bool WriteWhole(const std::string& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(file);
+}
+
+// The embosser's stream of a preview goes nowhere: only the pictures are kept.
+class Discard : public Devices {
+ public:
+  Opened<ByteSink> OpenDevice(const std::string&) override { return {std::make_unique<Sink>(), 0}; }
+
+ private:
+  class Sink : public ByteSink {
+   public:
+    WriteOutcome Write(std::string_view bytes) override { return {bytes.size(), 0}; }
+  };
+};
+
+class PreviewReport : public ConversionReport {
+ public:
+  void PageBegins(int, int) override {}
+  void PageEmbossed(int copy, int page) override {
+    if (copy == 1) pages.push_back(page);
+  }
+  void NothingToEmboss(int startPage, int lastPage) override {
+    problem = "nothing to emboss from page " + std::to_string(startPage) +
+              ": the document ends at page " + std::to_string(lastPage);
+  }
+  void UnsupportedFormat(const std::string&, const std::string& expected) override {
+    problem = "the document does not carry the marks " + expected;
+  }
+  void JobError(int number) override { problem = ErrorText(number); }
+  void Failure(const std::string& text) override { problem = text; }
+
+  std::vector<int> pages;
+  std::string problem;
+};
+
+// What the form asks for, checked with the printer's own parsers.
+struct PreviewChoice {
+  int startPage = 1;
+  int endPage = 0;
+  int margin = 0;
+  std::string pen = "standard";
+  std::string error;
+};
+
+PreviewChoice ReadChoice(int numForm, cups_option_t* form) {
+  PreviewChoice choice;
+  auto value = [&](const char* name) -> std::string {
+    const char* text = cupsGetOption(name, numForm, form);
+    return text ? text : "";
+  };
+  std::optional<int> start = ParseStartPage(value("start"));
+  std::optional<int> end = ParseEndPage(value("end"));
+  std::optional<int> margin = ParseLeftMargin(value("margin"));
+  std::optional<Pen> pen = ParsePen(value("pen"));
+  if (!start) choice.error = "start page: a page from 1 to 32767";
+  else if (!end || (*end != 0 && *end < *start)) choice.error = "end page: 0 or a page from the start page to 32767";
+  else if (!margin) choice.error = "tenji-margin: a margin count from 0 to 10";
+  else if (!pen) choice.error = "tenji-pen: standard, large or small";
+  if (!choice.error.empty()) return choice;
+  choice.startPage = *start;
+  choice.endPage = *end;
+  choice.margin = *margin;
+  choice.pen = value("pen");
+  return choice;
+}
+
+const char* Loc(pappl_client_t* client, const char* text) { return papplClientGetLocString(client, text); }
+
+void ShowForm(pappl_client_t* client, const std::string& action, const PreviewChoice& choice) {
+  papplClientHTMLStartForm(client, action.c_str(), true);
+  papplClientHTMLPrintf(client,
+                        "<table class=\"form\"><tbody>\n"
+                        "<tr><th>%s:</th><td><input type=\"file\" name=\"document\" id=\"document\" "
+                        "accept=\".bes,.BES,.bse,.BSE\" required></td></tr>\n"
+                        "<tr><th>%s:</th><td><input type=\"number\" name=\"start\" min=\"1\" max=\"32767\" value=\"%d\"></td></tr>\n"
+                        "<tr><th>%s:</th><td><input type=\"number\" name=\"end\" min=\"0\" max=\"32767\" value=\"%d\"></td></tr>\n"
+                        "<tr><th>%s:</th><td><input type=\"number\" name=\"margin\" min=\"0\" max=\"10\" value=\"%d\"></td></tr>\n"
+                        "<tr><th>%s:</th><td><select name=\"pen\">",
+                        Loc(client, "Document"), Loc(client, "Start page"), choice.startPage,
+                        Loc(client, "End page (0: the last)"), choice.endPage,
+                        Loc(client, "tenji-margin"), choice.margin, Loc(client, "tenji-pen"));
+  for (const char* pen : kPenValues) {
+    const std::string key = std::string("tenji-pen.") + pen;
+    papplClientHTMLPrintf(client, "<option value=\"%s\"%s>%s</option>", pen,
+                          choice.pen == pen ? " selected" : "", Loc(client, key.c_str()));
+  }
+  papplClientHTMLPrintf(client,
+                        "</select></td></tr>\n"
+                        "<tr><th></th><td><input type=\"hidden\" name=\"action\" value=\"show\">"
+                        "<input type=\"submit\" id=\"show\" value=\"%s\"></td></tr>\n"
+                        "</tbody></table></form>\n",
+                        Loc(client, "Show the pages"));
+}
+
+void ShowMessage(pappl_client_t* client, const std::string& text) {
+  papplClientHTMLPuts(client, "<p class=\"message\" id=\"message\">");
+  papplClientHTMLEscape(client, text.c_str(), 0);
+  papplClientHTMLPuts(client, "</p>\n");
+}
+
+// Runs the converter's job over the slot's document for its pictures.
+PreviewReport DrawPages(int slot, DocumentFormat format, const PreviewChoice& choice) {
+  RemoveFileOrFolder(SlotPictures(slot));
+  JobRequest request;
+  request.document = SlotDocument(slot);
+  request.format = format;
+  request.ranges = {PageRange{choice.startPage, choice.endPage}};
+  request.leftMargin = choice.margin;
+  request.pen = *ParsePen(choice.pen);
+  request.svgDirectory = SlotPictures(slot);
+  PosixFileSystem files(OtherDocuments::Spool);
+  Discard output;
+  PreviewReport report;
+  RunConversionJob(ConversionJobOf(request, request.ranges.front()), files, output, report);
+  return report;
+}
+
+void ShowPages(pappl_client_t* client, const std::string& action, int slot, const PreviewChoice& choice,
+               const PreviewReport& report) {
+  if (!report.problem.empty()) ShowMessage(client, report.problem);
+  papplClientHTMLStartForm(client, action.c_str(), false);
+  papplClientHTMLPrintf(client,
+                        "<input type=\"hidden\" name=\"action\" value=\"emboss\">"
+                        "<input type=\"hidden\" name=\"slot\" value=\"%d\">"
+                        "<input type=\"hidden\" name=\"start\" value=\"%d\">"
+                        "<input type=\"hidden\" name=\"end\" value=\"%d\">"
+                        "<input type=\"hidden\" name=\"margin\" value=\"%d\">"
+                        "<input type=\"hidden\" name=\"pen\" value=\"%s\">"
+                        "<p><input type=\"submit\" id=\"emboss\" value=\"%s\"></p></form>\n",
+                        slot, choice.startPage, choice.endPage, choice.margin, choice.pen.c_str(),
+                        Loc(client, "Emboss"));
+  for (int page : report.pages) {
+    std::optional<std::string> svg =
+        ReadWhole(SlotPictures(slot) + "/" + SvgPages::FileName(page), 16 * 1024 * 1024);
+    papplClientHTMLPrintf(client, "<figure class=\"page\" id=\"page-%d\"><figcaption>%s %d</figcaption>\n",
+                          page, Loc(client, "Page"), page);
+    if (svg) {
+      // The picture is the program's own drawing; it starts at its <svg> element.
+      std::size_t start = svg->find("<svg");
+      papplClientHTMLPuts(client, svg->c_str() + (start == std::string::npos ? 0 : start));
+    }
+    papplClientHTMLPuts(client, "</figure>\n");
+  }
+}
+
+bool Upload(pappl_client_t* client, int numForm, cups_option_t* form, const std::string& action) {
+  PreviewChoice choice = ReadChoice(numForm, form);
+  const char* uploaded = cupsGetOption("document", numForm, form);
+  std::optional<std::string> bytes;
+  if (uploaded) bytes = ReadWhole(uploaded, kPreviewUploadLimit);
+  std::optional<DocumentFormat> format;
+  if (bytes)
+    format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
+  if (choice.error.empty() && !bytes) choice.error = "no document was uploaded, or it is larger than 1 MiB";
+  if (choice.error.empty() && !format)
+    choice.error = "refused: neither a BES document (%BET400% at byte 1 and 53322 at byte 22) nor a BASE document (3222 at byte 509)";
+  if (!choice.error.empty()) {
+    ShowMessage(client, choice.error);
+    ShowForm(client, action, choice);
+    return false;
+  }
+  const int slot = nextSlot++ % kPreviewSlots;
+  if (!WriteWhole(SlotDocument(slot), *bytes)) {
+    ShowMessage(client, "cannot keep the document in the spool");
+    ShowForm(client, action, choice);
+    return false;
+  }
+  // The slot remembers its format by the file's own marks; nothing else is kept.
+  ShowPages(client, action, slot, choice, DrawPages(slot, *format, choice));
+  return true;
+}
+
+void Emboss(pappl_client_t* client, pappl_printer_t* printer, int numForm, cups_option_t* form,
+            const std::string& action) {
+  PreviewChoice choice = ReadChoice(numForm, form);
+  const char* slotText = cupsGetOption("slot", numForm, form);
+  int slot = slotText && slotText[0] >= '0' && slotText[0] < '0' + kPreviewSlots && !slotText[1]
+                 ? slotText[0] - '0'
+                 : -1;
+  std::optional<std::string> bytes;
+  if (slot >= 0) bytes = ReadWhole(SlotDocument(slot), kPreviewUploadLimit);
+  std::optional<DocumentFormat> format;
+  if (bytes)
+    format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
+  if (!choice.error.empty() || !format) {
+    ShowMessage(client, choice.error.empty() ? "the preview is gone: upload the document again" : choice.error);
+    ShowForm(client, action, choice);
+    return;
+  }
+  // The job takes a copy of its own, which the spool removes when the job is done.
+  const std::string copy = SlotDocument(slot) + ".job" + std::to_string(nextSlot++);
+  if (!WriteWhole(copy, *bytes)) {
+    ShowMessage(client, "cannot keep the document in the spool");
+    return;
+  }
+  RememberJobValues(copy, {{kMarginAttribute, std::to_string(choice.margin)}, {kPenAttribute, choice.pen}},
+                    PageRange{choice.startPage, choice.endPage});
+  const char* user = papplClientGetUsername(client);
+  pappl_job_t* job = papplJobCreateWithFile(printer, user && *user ? user : "guest", MimeTypeOf(*format),
+                                            "Preview", 0, nullptr, copy.c_str());
+  if (job == nullptr) {
+    RemoveFileOrFolder(copy);
+    ShowMessage(client, "the job could not be made");
+    return;
+  }
+  ShowMessage(client, "job " + std::to_string(papplJobGetID(job)) + " made");
+}
+
+bool PreviewResource(pappl_client_t* client, void* data) {
+  pappl_system_t* system = papplClientGetSystem(client);
+  const int printerId = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
+  pappl_printer_t* printer = papplSystemFindPrinter(system, nullptr, printerId, nullptr);
+  if (printer == nullptr) {
+    papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
+    return true;
+  }
+  if (!papplClientHTMLAuthorize(client)) return true;
+  char path[256];
+  papplPrinterGetPath(printer, "preview", path, sizeof(path));
+  const std::string action = path;
+
+  if (papplClientGetMethod(client) == HTTP_STATE_POST) {
+    // The whole body is read into memory by the form reader: refuse a big one before that.
+    const char* length = httpGetField(papplClientGetHTTP(client), HTTP_FIELD_CONTENT_LENGTH);
+    if (length == nullptr || *length == '\0' ||
+        std::strtoull(length, nullptr, 10) > kPreviewUploadLimit + 64 * 1024) {
+      papplClientRespond(client, HTTP_STATUS_REQUEST_TOO_LARGE, nullptr, nullptr, 0, 0);
+      return true;
+    }
+    cups_option_t* form = nullptr;
+    int numForm = papplClientGetForm(client, &form);
+    papplClientHTMLPrinterHeader(client, printer, Loc(client, "Preview"), 0, nullptr, nullptr);
+    if (!papplClientIsValidForm(client, numForm, form)) {
+      ShowMessage(client, "the form has expired: load the page again");
+    } else {
+      const char* what = cupsGetOption("action", numForm, form);
+      if (what && std::string(what) == "emboss") Emboss(client, printer, numForm, form, action);
+      else Upload(client, numForm, form, action);
+    }
+    cupsFreeOptions(numForm, form);
+    papplClientHTMLPrinterFooter(client);
+    return true;
+  }
+  papplClientHTMLPrinterHeader(client, printer, Loc(client, "Preview"), 0, nullptr, nullptr);
+  ShowForm(client, action, PreviewChoice{});
+  papplClientHTMLPrinterFooter(client);
+  return true;
+}
+
+}  // namespace
+
+void SetPreviewSpool(const std::string& spoolDirectory) { Spool() = spoolDirectory; }
+
+void AddPreviewPage(pappl_printer_t* printer, void*) {
+  char path[256];
+  papplPrinterGetPath(printer, "preview", path, sizeof(path));
+  void* id = reinterpret_cast<void*>(static_cast<std::intptr_t>(papplPrinterGetID(printer)));
+  papplSystemAddResourceCallback(papplPrinterGetSystem(printer), path, "text/html", PreviewResource, id);
+  papplPrinterAddLink(printer, "Preview", path, static_cast<pappl_loptions_t>(PAPPL_LOPTIONS_NAVIGATION | PAPPL_LOPTIONS_STATUS));
+}
+
+}  // namespace tenji

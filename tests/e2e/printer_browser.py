@@ -1,0 +1,85 @@
+# The printer's web pages in a real browser: headless chromium driven by selenium.
+# printer_browser.py BASE-URL WORK SAMPLE: writes what it finds, one line a check, to stdout;
+# the shell test compares the streams the jobs made.
+import os, sys, tempfile, time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+base, work, sample = sys.argv[1:4]
+
+
+def browser(language):
+    options = webdriver.ChromeOptions()
+    for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
+                 "--user-data-dir=" + tempfile.mkdtemp(dir=work), "--lang=" + language):
+        options.add_argument(flag)
+    # Root may run chromium only without its sandbox.
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_page_load_timeout(30)
+    return driver
+
+
+def say(*words):
+    print(*words, flush=True)
+
+
+english = browser("en-US")
+try:
+    # The defaults page names the options in words and saves a change.
+    english.get(base + "/emb/printing")
+    labels = [th.text for th in english.find_elements(By.TAG_NAME, "th")]
+    say("labels", "|".join(labels))
+    margin = english.find_element(By.NAME, "tenji-margin")
+    margin.clear()
+    margin.send_keys("4")
+    english.find_element(By.CSS_SELECTOR, "input[type=submit]").click()
+    WebDriverWait(english, 20).until(lambda d: d.find_element(By.NAME, "tenji-margin"))
+    say("saved-margin", english.find_element(By.NAME, "tenji-margin").get_attribute("value"))
+
+    # The printer's page leads to the Preview page.
+    english.get(base + "/emb/")
+    english.find_element(By.LINK_TEXT, "Preview").click()
+    WebDriverWait(english, 20).until(lambda d: d.find_elements(By.ID, "document"))
+    english.find_element(By.ID, "document").send_keys(sample)
+    field = english.find_element(By.NAME, "margin")
+    field.clear()
+    field.send_keys("2")
+    english.find_element(By.CSS_SELECTOR, "select[name=pen] option[value=large]").click()
+    english.find_element(By.ID, "show").click()
+    WebDriverWait(english, 30).until(lambda d: d.find_elements(By.ID, "emboss"))
+    pages = english.find_elements(By.CSS_SELECTOR, "figure.page")
+    pictures = [p for p in pages if p.find_elements(By.TAG_NAME, "svg")]
+    dots = [len(p.find_elements(By.TAG_NAME, "circle")) for p in pictures]
+    say("pages", len(pages), "pictures", len(pictures), "dots", ",".join(map(str, dots)))
+    english.find_element(By.ID, "emboss").click()
+    WebDriverWait(english, 30).until(lambda d: d.find_elements(By.ID, "message"))
+    say("emboss", english.find_element(By.ID, "message").text)
+
+    # Something that is neither BES nor BASE is refused.
+    english.get(base + "/emb/preview")
+    other = os.path.join(work, "notes.BES")
+    with open(other, "w") as f:
+        f.write("just some text\n")
+    english.find_element(By.ID, "document").send_keys(other)
+    english.find_element(By.ID, "show").click()
+    WebDriverWait(english, 30).until(lambda d: d.find_elements(By.ID, "message"))
+    say("refused", english.find_element(By.ID, "message").text)
+    say("refused-pages", len(english.find_elements(By.CSS_SELECTOR, "figure.page")))
+finally:
+    english.quit()
+
+japanese = browser("ja")
+try:
+    japanese.get(base + "/emb/printing")
+    say("labels-ja", "|".join(th.text for th in japanese.find_elements(By.TAG_NAME, "th")))
+    japanese.get(base + "/emb/preview")
+    say("preview-ja", japanese.find_element(By.ID, "show").get_attribute("value"))
+finally:
+    japanese.quit()

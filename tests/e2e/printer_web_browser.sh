@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The printer's web pages in a real browser (headless chromium and selenium): the defaults page
+# lists the options in words and a change saved there reaches a job; the Preview page shows the
+# pages of a sample as pictures, refuses what is not BES or BASE, and its button makes a job
+# whose bytes equal the converter's; a browser asking for Japanese gets the Japanese labels.
+set -u
+source "$(dirname "$0")/printer_harness.bash"
+[ -x /usr/bin/chromium ] && [ -x /usr/bin/chromedriver ] || fail_now "chromium and chromium-driver are not installed"
+/usr/bin/python3 -c 'import selenium' 2> /dev/null || fail_now "python3-selenium is not installed"
+
+: > emb.prn
+start_server
+add_printer emb "file://$work/emb.prn"
+# The browser talks to the server only; its own home and cache stay in the work folder.
+HOME="$work" timeout 100 /usr/bin/python3 "$E2E/printer_browser.py" "http://localhost:$port" "$work" \
+  "$SAMPLES/FIGURES.BES" > browser.txt 2> browser.err || { cat browser.err; fail_now "the browser run failed"; }
+cat browser.txt
+
+line() { sed -n "s/^$1 //p" browser.txt; }
+for label in "Left margin (cells):" "Character pen:" "Indent check (BES):" "Line layout:"; do
+  [[ "$(line labels)" == *"$label"* ]] || fail "the defaults page lacks \"$label\""
+done
+[ "$(line saved-margin)" = 4 ] || fail "the saved margin reads back as $(line saved-margin)"
+"$CONVERT" --svg "$work/svg" "$SAMPLES/FIGURES.BES" > /dev/null
+sheets=$(ls "$work/svg" | wc -l)
+[[ "$(line pages)" == "$sheets pictures $sheets dots "* ]] || fail "the preview shows $(line pages), the sample has $sheets pages"
+[[ "$(line emboss)" =~ ^job\ ([0-9]+)\ made$ ]] || fail "the Emboss button says \"$(line emboss)\""
+job=${BASH_REMATCH[1]:-}
+if [ -n "$job" ]; then
+  [ "$(wait_job emb "$job")" = completed ] || fail "the preview's job: $(job_attribute emb "$job" job-state-message)"
+  "$CONVERT" --margin 2 --pen large "$SAMPLES/FIGURES.BES" > want.prn
+  cmp -s want.prn emb.prn || fail "the preview's job made $(wc -c < emb.prn) bytes, the converter $(wc -c < want.prn)"
+fi
+[[ "$(line refused)" == *"neither a BES document"* ]] || fail "a text upload: \"$(line refused)\""
+[ "$(line refused-pages)" = 0 ] || fail "a text upload shows pages"
+# The margin saved on the defaults page reaches a job that names none.
+: > emb.prn
+job=$(print_job emb "$SAMPLES/HARU.BSE" application/vnd.tenjiplot-base)
+[ "$(wait_job emb "$job")" = completed ] || fail "the job after the saved default did not complete"
+"$CONVERT" --margin 4 "$SAMPLES/HARU.BSE" > want.prn
+cmp -s want.prn emb.prn || fail "the saved default margin did not reach the job"
+
+for label in "左余白数:" "文字ペン:" "行の形式:"; do
+  [[ "$(line labels-ja)" == *"$label"* ]] || fail "the Japanese defaults page lacks \"$label\""
+done
+[ "$(line preview-ja)" = "ページを表示" ] || fail "the Japanese Preview page's button reads \"$(line preview-ja)\""
+# The upload was kept in the spool only.
+ls "$state/spool" | grep -q '^preview-' || fail "no preview in the spool"
+stop_server
+finish
