@@ -107,9 +107,6 @@ int Run(int argc, char** argv) {
       return 1;
     }
   }
-  // The server's certificates go to the state directory rather than the printing service's
-  // own folder.
-  if (setup.runsServer) SetEnvironmentVariable("CUPS_SERVERROOT", setup.stateDirectory);
   // PAPPL names its files after the program as it was called.
   std::string name = kProgram;
   std::vector<char*> args(argv, argv + argc);
