@@ -53,3 +53,11 @@ echo "cat of the output: ${cat_ms} ms"
 awk -v c="$convert_ms" -v k="$cat_ms" 'BEGIN {
   if (k < 1) k = 1
   printf "ratio: %.1f x the copy; %.0f pages per second\n", c / k, 1000 / (c / 1000) }'
+
+# The printer application: submission to the first byte, and the same 1000 pages as a job.
+echo
+echo "== tenjiplot-printer"
+python=python3
+[ -x /usr/bin/python3 ] && python=/usr/bin/python3
+"$python" "$(dirname "$0")/printer_bench.py" "$bin" "$work" "$document" \
+  "$(dirname "$0")/../samples/FIGURES.BES" || echo "(the printer benchmark failed)"

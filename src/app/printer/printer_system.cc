@@ -15,6 +15,7 @@
 #include "app/printer/preview_page.hh"
 #include "app/printer/printer_job.hh"
 #include "app/printer/printer_strings.hh"
+#include "platform/system/printer_host.hh"
 
 namespace tenji {
 namespace {
@@ -108,13 +109,26 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   pappl_soptions_t soptions = PAPPL_SOPTIONS_MULTI_QUEUE | PAPPL_SOPTIONS_WEB_INTERFACE |
                               PAPPL_SOPTIONS_WEB_LOG;
   if (network) soptions |= PAPPL_SOPTIONS_WEB_REMOTE | PAPPL_SOPTIONS_WEB_SECURITY;
+  // PAPPL's own TLS page keeps its certificates in the printing service's folder, so it is not
+  // offered: the server makes its own in the state directory.
   if (tls == "off") soptions |= PAPPL_SOPTIONS_NO_TLS;
-  else soptions |= PAPPL_SOPTIONS_WEB_TLS;
   pappl_system_t* system =
       papplSystemCreate(soptions, setup.programName.c_str(), port, "_print,_universal",
                         spool.c_str(), log.c_str(), LogLevel(option("log-level")),
                         authService, false);
   if (system == nullptr) return nullptr;
+  if (tls == "on" && setup.runsServer) {
+    int error = 0;
+    const std::string ssl = MakePrivateDirectory(dir + "/ssl", error);
+    char host[256];
+    papplSystemGetHostName(system, host, sizeof(host));
+    if (ssl.empty() || !cupsSetServerCredentials(ssl.c_str(), host, 1)) {
+      std::fprintf(stderr, "%s: cannot keep the TLS certificates in %s/ssl\n", setup.programName.c_str(),
+                   dir.c_str());
+      papplSystemDelete(system);
+      return nullptr;
+    }
+  }
   if (password) {
     char hash[100];
     papplSystemSetPassword(system, papplSystemHashPassword(system, nullptr, password->c_str(), hash,
