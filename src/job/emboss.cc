@@ -24,7 +24,8 @@ constexpr DotOffset kDots[6] = {{0, 0.0f, 0.0f},  {1, 0.0f, 6.0f}, {2, 0.0f, 12.
 // Nearest integer, ties to even (the default rounding mode).
 int RoundToPixel(float value) { return static_cast<int>(std::nearbyint(value)); }
 
-void EmitDot(JobContext& job, const DotPlacement& placement, float y, const DotCommandText& command) {
+void EmitDot(JobContext& job, const DotPlacement& placement, float y,
+             const DotCommandText& command) {
   if (job.dotObserver) job.dotObserver(placement.squeezedX, y);
   job.plotter.WriteCommand(command);
 }

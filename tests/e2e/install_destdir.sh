@@ -19,6 +19,8 @@ for file in bin/tenjiplot bin/tenjiplot-convert share/man/man1/tenjiplot.1 \
             share/man/man1/tenjiplot-convert.1 share/man/man8/tenjiplot-cups.8 \
             share/man/ja/man1/tenjiplot.1 share/man/ja/man1/tenjiplot-convert.1 \
             share/man/ja/man8/tenjiplot-cups.8 share/doc/tenjiplot/examples/HARU.BSE \
+            bin/tenjiplot-printer share/man/man8/tenjiplot-printer.8 \
+            share/man/ja/man8/tenjiplot-printer.8 lib/systemd/system/tenjiplot-printer.service \
             share/doc/tenjiplot/examples/FIGURES.BES; do
   [ -f "$root$prefix/$file" ] || fail "not installed: $prefix/$file"
 done
@@ -39,6 +41,14 @@ cmp -s installed.bin built.bin || fail "the installed converter makes another st
 "$filter" 1 lp title 1 "" "$root$prefix/share/doc/tenjiplot/examples/HARU.BSE" > filtered.bin 2> /dev/null ||
   fail "the installed filter failed"
 "$CONVERT" "$SOURCE/samples/HARU.BSE" | cmp -s - filtered.bin || fail "the installed filter makes another stream"
+
+"$root$prefix/bin/tenjiplot-printer" --help > printer-help.txt 2>&1 || fail "tenjiplot-printer --help: $(cat printer-help.txt)"
+grep -q tenjiplot_hpgl printer-help.txt || fail "tenjiplot-printer --help does not name its driver"
+# The unit starts the installed program, with the state directory under /var/lib.
+unit="$root$prefix/lib/systemd/system/tenjiplot-printer.service"
+grep -qx "ExecStart=$prefix/bin/tenjiplot-printer server -o server-port=8631 -o log-file=-" "$unit" ||
+  fail "the unit starts: $(grep ExecStart "$unit")"
+grep -qx 'StateDirectory=tenjiplot-printer' "$unit" || fail "the unit has no state directory under /var/lib"
 
 # Every manual page, English and Japanese, without a lint warning.
 for page in $(find "$root$prefix/share/man" -type f); do

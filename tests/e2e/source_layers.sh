@@ -27,6 +27,7 @@ declare -A allowed=(
   [app/common]="job formats platform/system platform/base"
   [app/convert]="app/common job formats platform/system platform/base"
   [app/cups]="app/common job formats platform/system platform/base"
+  [app/printer]="app/common job formats platform/system platform/base"
   [app/dialogue]="app/common files console job formats platform/screen platform/system platform/base"
 )
 

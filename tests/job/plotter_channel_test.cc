@@ -365,3 +365,57 @@ TEST_F(SlowChannelFixture, SettlingAnAbandonedJobCompletesOnlyTheCommandTakenInP
 
 }  // namespace
 }  // namespace tenji
+
+namespace tenji {
+namespace {
+
+// The dot commands of a cell go out in one call; what arrives must be what the same commands
+// give one by one through the general path: the forced breaks (also right after a command
+// and inside it), the line ends of each device, and the flushes of a full buffer, which end on
+// a whole block of the stream.
+TEST(PlotterChannelCommands, ABatchWritesWhatTheCommandsGiveOneByOne) {
+  RecordingTrap recorder;
+  ErrorTrap trap = recorder.Trap();
+  for (const char* device : {"LPT1:", "COM1:9600,N,7,2", "OUT.PLT", "SCRN:"}) {
+    MemorySink batched;
+    MemorySink single;
+    PlotterChannel batch(batched, LayoutForDevice(device), trap);
+    PlotterChannel general(single, LayoutForDevice(device), trap);
+    std::vector<DotCommandText> texts;
+    for (long long x = 0; x < 40; ++x)
+      texts.push_back(::tenji::DotCommand(x * x * x * 997 % 100003, x * 7919 % 10007));
+    for (int round = 0; round < 600; ++round) {
+      std::vector<const DotCommandText*> cell;
+      for (std::size_t i = 0; i < 1 + round % 6; ++i)
+        cell.push_back(&texts[(round * 7 + i * 3) % texts.size()]);
+      batch.WriteCommands(cell);
+      for (const DotCommandText* text : cell) general.WriteCommand(text->View());
+      if (round % 50 == 0) {
+        batch.Write("AF;");
+        general.Write("AF;");
+        batch.WriteLineEnd();
+        general.WriteLineEnd();
+      }
+    }
+    EXPECT_EQ(batch.CommandsWritten(), general.CommandsWritten()) << device;
+    batch.Flush();
+    general.Flush();
+    EXPECT_EQ(batched.received, single.received) << device;
+  }
+}
+
+TEST(PlotterChannelCommands, AFlushOfAFullBufferEndsOnAWholeBlockOfTheStream) {
+  RecordingTrap recorder;
+  ErrorTrap trap = recorder.Trap();
+  MemorySink sink;
+  PlotterChannel channel(sink, LayoutForDevice("OUT.PLT"), trap);
+  channel.Write("AF;");
+  channel.Flush();  // a page's end hands over everything, wherever the stream stands
+  const DotCommandText text = ::tenji::DotCommand(1234, 5678);
+  while (sink.writes < 3) channel.WriteCommand(text);
+  EXPECT_EQ(sink.received.size() % 4096, 0u);
+  EXPECT_LT(channel.Pending(), 64u * 1024);
+}
+
+}  // namespace
+}  // namespace tenji

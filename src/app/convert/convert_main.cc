@@ -20,8 +20,10 @@ int Convert(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   tenji::ParsedOptions parsed = tenji::ParseConvertOptions(arguments);
   if (parsed.options.help) return tenji::WriteProgramText("tenjiplot-convert", tenji::kConvertUsage);
-  if (parsed.options.version)
-    return tenji::WriteProgramText("tenjiplot-convert", tenji::VersionLine("tenjiplot-convert") + "\n");
+  if (parsed.options.version) {
+    const std::string line = tenji::VersionLine("tenjiplot-convert") + "\n";
+    return tenji::WriteProgramText("tenjiplot-convert", line);
+  }
   if (!parsed.error.empty()) {
     tenji::WriteToStandardError("tenjiplot-convert: " + parsed.error + "\n" +
                                 "Try 'tenjiplot-convert --help'.\n");

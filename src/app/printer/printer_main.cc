@@ -10,6 +10,7 @@
 #include "app/printer/printer_driver.hh"
 #include "app/printer/printer_system.hh"
 #include "platform/system/printer_host.hh"
+#include "platform/system/standard_streams.hh"
 
 namespace tenji {
 namespace {
@@ -109,4 +110,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace tenji
 
-int main(int argc, char** argv) { return tenji::Run(argc, argv); }
+int main(int argc, char** argv) {
+  tenji::KeepStandardStreamsOccupied();
+  return tenji::Run(argc, argv);
+}
