@@ -14,6 +14,7 @@
 #include "app/printer/preview_page.hh"
 #include "app/printer/printer_job.hh"
 #include "app/printer/printer_strings.hh"
+#include "platform/system/printer_host.hh"
 
 namespace tenji {
 namespace {
@@ -134,6 +135,13 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   if (!setup.runsServer) return system;
 
   if (!papplSystemAddListeners(system, listen == "*" ? nullptr : listen.c_str())) {
+    papplSystemDelete(system);
+    return nullptr;
+  }
+  // A server of a user of its own (the system service) is also reached where root's clients
+  // look for it, the root socket of the state directory, which only root and that user may enter.
+  if (RealUserId() != 0 &&
+      !papplSystemAddListeners(system, LocalSocketPath(dir, setup.programName, true, 0).c_str())) {
     papplSystemDelete(system);
     return nullptr;
   }
