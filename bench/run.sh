@@ -45,20 +45,22 @@ best() {  # best of five wall-clock runs of a command, in milliseconds
   echo "$best"
 }
 convert_ms=$(best "$bin/tenjiplot-convert" -o "$work/out.plt" "$document")
+# The same conversion without a file to fill: what the program itself costs. cat copies inside
+# the kernel (copy_file_range), which a program writing its own bytes cannot.
+null_ms=$(best "$bin/tenjiplot-convert" -o /dev/null "$document")
 bytes=$(stat -c %s "$work/out.plt")
 cat_ms=$(best sh -c "cat '$work/out.plt' > '$work/copy.plt'")
 echo
 echo "== 1000 full pages, $bytes bytes of plotter stream"
 echo "tenjiplot-convert: ${convert_ms} ms"
+echo "tenjiplot-convert to /dev/null: ${null_ms} ms"
 echo "cat of the output: ${cat_ms} ms"
 awk -v c="$convert_ms" -v k="$cat_ms" 'BEGIN {
   if (k < 1) k = 1
   printf "ratio: %.1f x the copy; %.0f pages per second\n", c / k, 1000 / (c / 1000) }'
 
 # The printer application: a private server on the loopback, against the converter.
-if [ -x "$bin/tenjiplot-printer" ]; then
-  python=python3
-  [ -x /usr/bin/python3 ] && python=/usr/bin/python3
-  echo
-  "$python" "$(dirname "$0")/printer_bench.py" "$build" "$(cd "$(dirname "$0")/.." && pwd)"
-fi
+echo
+python=python3
+[ -x /usr/bin/python3 ] && python=/usr/bin/python3
+"$python" "$(dirname "$0")/printer_bench.py" "$build" "$(cd "$(dirname "$0")/.." && pwd)"

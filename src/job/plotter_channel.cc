@@ -124,7 +124,7 @@ void PlotterChannel::WriteCommands(std::span<const DotCommandText* const> comman
   constexpr std::size_t most = 2 * kText + sizeof lineEnd_;
   // The rest of a broken command is copied whole from its offset, so the copy it is read from
   // reaches a whole text beyond the end of the command.
-  char broken[2 * kText] = {};
+  char broken[2 * kText];
   std::size_t used = used_;
   int column = column_;
   for (const DotCommandText* command : commands) {
@@ -146,6 +146,7 @@ void PlotterChannel::WriteCommands(std::span<const DotCommandText* const> comman
       // already in place, then the line end and the rest.
       std::memcpy(out + room, lineEnd_, sizeof lineEnd_);
       std::memcpy(broken, command->bytes, kText);
+      std::memset(broken + kText, 0, kText);
       std::memcpy(out + room + lineEndSize, broken + room, kText);
       used += size + lineEndSize;
       column = static_cast<int>(size - room);

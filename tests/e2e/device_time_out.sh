@@ -9,7 +9,9 @@ source "$(dirname "$0")/convert_harness.bash"
 cd "$work" || exit 1
 command -v python3 > /dev/null || fail_now "python3 is needed for the pseudo-terminal"
 
-# Far more dot commands than the buffers of a pseudo-terminal hold.
+# Far more dot commands than the buffers of a pseudo-terminal hold. The line runs at 115200
+# baud: a line is fed no faster than its baud rate, and a pseudo-terminal reports nothing of
+# what it holds, so at 9600 baud its buffer alone would take twenty seconds to fill.
 line=$(printf '=%.0s' {1..32})
 text=$(for ((i = 0; i < 44; i++)); do printf '%s\\r\\n' "$line"; done)
 base_document doc.BSE "$text"
@@ -18,7 +20,7 @@ python3 - "$CONVERT" <<'PY' > seconds.txt
 import os, subprocess, sys, time
 master, slave = os.openpty()
 start = time.monotonic()
-status = subprocess.call([sys.argv[1], "--send", "--device", os.ttyname(slave) + ":9600,N,8,1,CS0",
+status = subprocess.call([sys.argv[1], "--send", "--device", os.ttyname(slave) + ":115200,N,8,1,CS0",
                           "doc.BSE"], stdout=open("out.bin", "wb"), stderr=open("err.txt", "wb"))
 print("%d %.1f" % (status, time.monotonic() - start))
 PY

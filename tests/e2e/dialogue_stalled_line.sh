@@ -2,7 +2,8 @@
 # dialogue shows that the device does not answer with "再試行 中止", and once the printer reads
 # again, Retry goes on where the line stopped: the line receives exactly the converter's stream.
 # The test hook TENJIPLOT_TEST_PORT_TIMEOUT_MS gives the port a time-out of one second instead
-# of ten (tests/e2e/device_time_out.sh waits the real one).
+# of ten (tests/e2e/device_time_out.sh waits the real one). The line runs at 115200 baud, so
+# that the buffer of the pseudo-terminal, which a line is fed at its baud rate, is full soon.
 source "$(dirname "$0")/terminal_harness.bash"
 export TENJIPLOT_TEST_PORT_TIMEOUT_MS=1000
 
@@ -16,7 +17,7 @@ start_printer_line paused
 slave=$LINE
 
 start_dialogue 80 30 "$WORK" DOC.BSE
-choose_other_device "\"$slave:9600,N,8,1,CS0\""
+choose_other_device "\"$slave:115200,N,8,1,CS0\""
 press_enter 6
 # The message stands whole left of the sheet: no dot of the preview between its words.
 wait_for '^デバイスから応答がありません 再試行 中止 +⢸'
@@ -25,7 +26,7 @@ resume_line
 tm send-keys Enter
 wait_for '^終了=Yes No' 60
 
-"$BIN/tenjiplot-convert" --device "$slave:9600,N,8,1,CS0" -o "$WORK/expected" "$WORK/DOC.BSE" ||
+"$BIN/tenjiplot-convert" --device "$slave:115200,N,8,1,CS0" -o "$WORK/expected" "$WORK/DOC.BSE" ||
   fail "the converter failed"
 line_received "$WORK/expected" || fail "the line received another stream after Retry"
 tm send-keys y

@@ -95,6 +95,7 @@ emboss() {
 # A raw IPP queue: the document goes as it is, the server tells its format by its marks, and
 # the job's options reach the server.
 emboss plain "" "" "$SAMPLES/FIGURES.BES" ""
+emboss raw "" "-o raw" "$SAMPLES/HARU.BSE" ""
 emboss options "" "-n 2 -o tenji-margin=3 -o tenji-pen=large" "$SAMPLES/HARU.BSE" \
   "--copies 2 --margin 3 --pen large"
 # An IPP Everywhere queue takes the document when it is sent raw.

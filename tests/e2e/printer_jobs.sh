@@ -62,6 +62,13 @@ expect_stream "the printer's defaults" "$job" "--margin 5 --pen small '$BASE'"
 job=$(job_for "$BASE" application/vnd.tenjiplot-base 'ATTR integer tenji-margin 1')
 expect_stream "the job's value over the default" "$job" "--margin 1 --pen small '$BASE'"
 
+# The program's own client, to the server by -h HOST:PORT as from another machine.
+: > emb.prn
+"$PRINTER" submit -h "localhost:$port" -d emb -o tenji-margin=2 "$BASE" > submit.out 2>&1 ||
+  fail "submit -h: $(cat submit.out)"
+for i in $(seq 100); do [ "$(wc -c < emb.prn)" -gt 0 ] && cmp -s emb.prn <("$CONVERT" --margin 2 --pen small "$BASE") && break; sleep 0.1; done
+cmp -s emb.prn <("$CONVERT" --margin 2 --pen small "$BASE") || fail "submit -h: the device holds another stream"
+
 # Neither BES nor BASE: refused at submission with the reason, nothing reaches the device.
 printf 'just some text\n' > plain.txt
 for format in application/octet-stream text/plain application/pdf; do

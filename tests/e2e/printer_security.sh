@@ -74,6 +74,23 @@ grep -qi 'name="password"' <<< "$page" && fail "the status page asks for a login
 stop_server
 host=127.0.0.1
 
+# TLS on request, with the certificates in the state directory, not the printing service's.
+state="$work/tls"
+before=$(ls -la /etc/cups/ssl 2>&1)
+start_server -o tls=on
+answer=$("$PYTHON" - "$port" <<'PY'
+import http.client, ssl, sys
+c = http.client.HTTPSConnection("127.0.0.1", int(sys.argv[1]), timeout=10,
+                                context=ssl._create_unverified_context())
+c.request("GET", "/", headers={"Host": "localhost"})
+print(c.getresponse().status)
+PY
+)
+[ "$answer" = 200 ] || fail "HTTPS answers $answer"
+ls "$state"/ssl/*.crt > /dev/null 2>&1 || fail "no certificate in the state directory"
+[ "$(ls -la /etc/cups/ssl 2>&1)" = "$before" ] || fail "the server wrote to /etc/cups/ssl"
+stop_server
+
 # Two instances, two state directories: neither sees the other's printer, job or settings.
 state="$work/first"
 start_server

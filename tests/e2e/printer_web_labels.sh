@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The printer's page of defaults names its own options in words, in the browser's language,
-# and a change saved there reaches the next job that names no value.
+# The printer's page of defaults names its own options in words, in the browser's language;
+# the system's Add Printer page lists this machine's devices (and no network discovery, which
+# would stop the server where no Avahi daemon runs) and adds a printer.
 set -u
 source "$(dirname "$0")/printer_harness.bash"
 
@@ -15,6 +16,7 @@ PY
 }
 
 : > emb.prn
+: > added.prn
 start_server
 add_printer emb "file://$work/emb.prn"
 english=$(page /emb/printing "en-US,en;q=0.9")
@@ -27,5 +29,33 @@ for label in "左余白数:" "文字ペン:" "標準 (SP1)" "行末" "行の形�
   grep -qF "$label" <<< "$japanese" || fail "the Japanese page lacks \"$label\""
 done
 grep -qF "tenji-margin:" <<< "$english$japanese" && fail "an option is shown by its attribute name"
+
+# Add Printer: the page, then the form sent back with its session token.
+added=$("$PYTHON" - "$port" "file://$work/added.prn" <<'PY'
+import http.client, re, sys, urllib.parse
+port, uri = int(sys.argv[1]), sys.argv[2]
+c = http.client.HTTPConnection("127.0.0.1", port, timeout=20)
+c.request("GET", "/addprinter", headers={"Host": "localhost"})
+r = c.getresponse()
+page = r.read().decode("utf-8", "replace")
+print("page", r.status, "select" if 'name="device_uri"' in page else "no-select")
+cookie = r.getheader("Set-Cookie", "").split(";")[0]
+session = re.search(r'name="session" value="([^"]+)"', page).group(1)
+body = urllib.parse.urlencode({"session": session, "printer_name": "added", "device_uri": "", "other_uri": uri})
+c = http.client.HTTPConnection("127.0.0.1", port, timeout=20)
+c.request("POST", "/addprinter", body, {"Host": "localhost", "Cookie": cookie,
+                                         "Content-Type": "application/x-www-form-urlencoded"})
+r = c.getresponse()
+r.read()
+print("post", r.status, r.getheader("Location", ""))
+PY
+)
+: > added.prn
+echo "$added"
+[[ "$added" == *"page 200 select"* ]] || fail "the Add Printer page: $added"
+[[ "$added" == *"post 302"* ]] || fail "adding a printer: $added"
+kill -0 "$server_pid" 2> /dev/null || fail_now "the server stopped on the Add Printer page"
+client printers > printers.txt 2>&1
+grep -qx added printers.txt || fail "the added printer is not listed: $(cat printers.txt)"
 stop_server
 finish

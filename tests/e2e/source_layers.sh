@@ -1,8 +1,8 @@
 # The folders keep to their layers: each folder of src/ includes only from the folders it
 # builds on (the table below, the same as the libraries of CMakeLists.txt), no program's
 # folder includes another program's (app/common is what they share), only platform/ includes
-# the headers of the operating system, only platform/terminal includes curses, and only the
-# programs of the printing service (app/cups, app/printer) include libcups.
+# the headers of the operating system or calls it, only platform/terminal includes curses, and
+# only the programs of the printing service (app/cups, app/printer) include libcups.
 set -u
 SOURCE=${TENJI_SOURCE:?TENJI_SOURCE must name the source tree}
 cd "$SOURCE/src" || exit 1
@@ -69,6 +69,12 @@ system_headers='<(unistd|langinfo|fcntl|termios|poll|signal|dirent|curses|ncurse
 offending=$(grep -rHnE "^#include $system_headers" --include='*.cc' --include='*.hh' . |
   grep -v '^\./platform/')
 [ -n "$offending" ] && fail "operating-system headers outside platform/:" "$offending"
+
+# Nor are the system's calls made above platform/ (a header may come in through another).
+system_calls='isatty|open|openat|close|read|write|pread|pwrite|ioctl|poll|fcntl|tcgetattr|tcsetattr|fsync|unlink|mkdir|rmdir|opendir|readdir|closedir|stat|fstat|lstat|kill|sigaction|signal|raise|getpid|dup|dup2|pipe|fork|execvp|waitpid|iconv|iconv_open|nl_langinfo'
+offending=$(grep -rHnE "(^|[^A-Za-z0-9_:])::($system_calls)\(" --include='*.cc' --include='*.hh' . |
+  grep -v '^\./platform/')
+[ -n "$offending" ] && fail "calls of the operating system outside platform/:" "$offending"
 
 offending=$(grep -rHnE '^#include <n?curses' --include='*.cc' --include='*.hh' . |
   grep -v '^\./platform/terminal/')

@@ -132,7 +132,9 @@ TEST_F(SlowLineFixture, AKeyReachesTheAbortPollSoonAndYesEndsAfterWholeCommands)
 
 TEST_F(SlowLineFixture, ALineThatStopsTakingReportsTheTimeOutAndRetryGoesOnUndisturbed) {
   const std::string document = FullPages();
-  const JobSettings settings = SettingsFor(line.slavePath() + ":9600,N,8,1,CS0");
+  // At 115200 baud the pseudo-terminal's own buffer, which the line is fed at that rate, is
+  // full within a second or two.
+  const JobSettings settings = SettingsFor(line.slavePath() + ":115200,N,8,1,CS0");
   const std::string full = testing::UndisturbedStream(settings, document);
 
   // The printer takes nothing until the operator has seen the time-out.

@@ -40,7 +40,7 @@ class ConverterOutput : public Devices {
 
 class ProgressLine {
  public:
-  ProgressLine() : shown_(::isatty(STDERR_FILENO) == 1) {}
+  ProgressLine() : shown_(StandardErrorIsTerminal()) {}
   ~ProgressLine() { Clear(); }
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;

@@ -57,9 +57,14 @@ RefusalWriter& Writer() {
 }
 
 void OnEvent(pappl_system_t*, pappl_printer_t* printer, pappl_job_t* job, pappl_event_t event, void*) {
-  if (event != PAPPL_EVENT_JOB_CREATED || job == nullptr || printer == nullptr) return;
+  // Print-Job names the format when the job is made; Create-Job leaves it to Send-Document,
+  // whose job is looked at when it starts.
+  if ((event != PAPPL_EVENT_JOB_CREATED && event != PAPPL_EVENT_JOB_STATE_CHANGED) || job == nullptr ||
+      printer == nullptr)
+    return;
   const char* format = papplJobGetFormat(job);
-  std::string message = FormatRefusal(format ? format : "");
+  if (format == nullptr) return;
+  std::string message = FormatRefusal(format);
   if (!message.empty()) Writer().Post({printer, papplJobGetID(job), message});
 }
 

@@ -14,7 +14,7 @@ inline constexpr const char* kUnknownMimeType = "application/vnd.tenjiplot-unkno
 std::string FormatRefusal(const std::string& mimeType);
 
 // Watches the jobs of the system: a job whose document the printer cannot emboss gets the
-// reason as its job-state-message as soon as it is created, and PAPPL ends it without
+// reason as its job-state-message as soon as its format is known, and PAPPL ends it without
 // processing. Call once, from the system's set-up.
 void WatchJobFormats(pappl_system_t* system);
 

@@ -57,6 +57,9 @@ PrinterCommandLine ReadPrinterCommandLine(const std::vector<std::string>& argume
         value = arguments[++i];
       }
       if (letter == 'o') AddOptions(value, line);
+      if (letter == 'd') line.printer = value;
+      if (letter == 'h') line.server = value;
+      if (letter == 'u') line.printerUri = value;
       continue;
     }
     if (line.subcommand.empty()) {
@@ -72,6 +75,15 @@ std::optional<std::string> OptionValue(const PrinterCommandLine& line, const std
   for (const auto& [optionName, optionValue] : line.options)
     if (optionName == name) value = optionValue;
   return value;
+}
+
+std::string PrinterUriOfServer(const PrinterCommandLine& line) {
+  if (line.server.empty() || line.printer.empty() || !line.printerUri.empty()) return {};
+  const std::string& sub = line.subcommand;
+  if (sub != "submit" && sub != "jobs" && sub != "cancel" && sub != "status" && sub != "options" &&
+      sub != "pause" && sub != "resume" && sub != "modify")
+    return {};
+  return "ipp://" + line.server + "/ipp/print/" + line.printer;
 }
 
 std::string LocalSocketPath(const std::string& folder, const std::string& programName, bool root,

@@ -13,7 +13,14 @@ struct PrinterCommandLine {
   std::string subcommand;  // empty: none given (PAPPL then prints its usage)
   std::optional<std::string> stateDirectory;
   std::vector<std::pair<std::string, std::string>> options;  // every -o NAME=VALUE, in order
+  std::string printer;    // -d
+  std::string server;     // -h HOST:PORT
+  std::string printerUri; // -u
 };
+
+// The printer URI that `-h HOST:PORT -d NAME` names, for the sub-commands that work on one
+// printer; empty when either is missing or a -u is given.
+std::string PrinterUriOfServer(const PrinterCommandLine& line);
 
 PrinterCommandLine ReadPrinterCommandLine(const std::vector<std::string>& arguments);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/printer/local_devices.hh"
 #include "app/printer/printer_command_line.hh"
 #include "app/printer/printer_driver.hh"
 #include "app/printer/printer_system.hh"
@@ -65,6 +66,14 @@ int Run(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   PrinterCommandLine line = ReadPrinterCommandLine(arguments);
 
+  // PAPPL's own listing also browses the network by DNS-SD, which stops the program where no
+  // Avahi daemon runs; an embosser is on this machine.
+  if (line.subcommand == "devices") {
+    for (const FoundDevice& device : ListLocalDevices())
+      std::printf("%s\n    %s\n", device.uri.c_str(), device.info.c_str());
+    return 0;
+  }
+
   PrinterSetup setup;
   setup.programName = kProgram;
   setup.runsServer = line.subcommand == "server";
@@ -87,7 +96,8 @@ int Run(int argc, char** argv) {
     SetEnvironmentVariable("TMPDIR", setup.stateDirectory);
     if (RealUserId() == 0) SetEnvironmentVariable("SNAP_COMMON", setup.stateDirectory);
     const bool client = !line.subcommand.empty() && !setup.runsServer &&
-                        line.subcommand != "drivers" && !OptionValue(line, "printer-uri");
+                        line.subcommand != "drivers" && line.printerUri.empty() &&
+                        PrinterUriOfServer(line).empty();
     const std::string socket =
         LocalSocketPath(setup.stateDirectory, kProgram, RealUserId() == 0, RealUserId());
     // A client would otherwise start a server of its own that nothing stops.
@@ -97,13 +107,20 @@ int Run(int argc, char** argv) {
       return 1;
     }
   }
-  // The server's certificates go to the state directory rather than the printing service's
-  // own folder.
-  if (setup.runsServer) SetEnvironmentVariable("CUPS_SERVERROOT", setup.stateDirectory);
   // PAPPL names its files after the program as it was called.
   std::string name = kProgram;
-  argv[0] = name.data();
-  return papplMainloop(argc, argv, kVersion, nullptr, 1, kPrinterDrivers, nullptr,
+  std::vector<char*> args(argv, argv + argc);
+  args[0] = name.data();
+  // PAPPL reads -h but connects its clients only to the local server: a printer on another
+  // server is reached by its URI.
+  std::string uriFlag = "-u";
+  std::string uri = PrinterUriOfServer(line);
+  if (!uri.empty()) {
+    args.push_back(uriFlag.data());
+    args.push_back(uri.data());
+  }
+  args.push_back(nullptr);
+  return papplMainloop(static_cast<int>(args.size() - 1), args.data(), kVersion, nullptr, 1, kPrinterDrivers, nullptr,
                        FillPrinterDriver, nullptr, nullptr, CreatePrinterSystem, Usage, &setup);
 }
 

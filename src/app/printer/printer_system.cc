@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/printer/add_printer_page.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/format_refusal.hh"
 #include "app/printer/port_devices.hh"
@@ -108,13 +109,26 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   pappl_soptions_t soptions = PAPPL_SOPTIONS_MULTI_QUEUE | PAPPL_SOPTIONS_WEB_INTERFACE |
                               PAPPL_SOPTIONS_WEB_LOG;
   if (network) soptions |= PAPPL_SOPTIONS_WEB_REMOTE | PAPPL_SOPTIONS_WEB_SECURITY;
+  // PAPPL's own TLS page keeps its certificates in the printing service's folder, so it is not
+  // offered: the server makes its own in the state directory.
   if (tls == "off") soptions |= PAPPL_SOPTIONS_NO_TLS;
-  else soptions |= PAPPL_SOPTIONS_WEB_TLS;
   pappl_system_t* system =
       papplSystemCreate(soptions, setup.programName.c_str(), port, "_print,_universal",
                         spool.c_str(), log.c_str(), LogLevel(option("log-level")),
                         authService, false);
   if (system == nullptr) return nullptr;
+  if (tls == "on" && setup.runsServer) {
+    int error = 0;
+    const std::string ssl = MakePrivateDirectory(dir + "/ssl", error);
+    char host[256];
+    papplSystemGetHostName(system, host, sizeof(host));
+    if (ssl.empty() || !cupsSetServerCredentials(ssl.c_str(), host, 1)) {
+      std::fprintf(stderr, "%s: cannot keep the TLS certificates in %s/ssl\n", setup.programName.c_str(),
+                   dir.c_str());
+      papplSystemDelete(system);
+      return nullptr;
+    }
+  }
   if (password) {
     char hash[100];
     papplSystemSetPassword(system, papplSystemHashPassword(system, nullptr, password->c_str(), hash,
@@ -127,6 +141,7 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   papplSystemAddMIMEFilter(system, kBaseMimeType, kPlotterMimeType, EmbossDocument, nullptr);
   papplSystemSetFooterHTML(system, "tenjiplot-printer");
   AddPrinterStrings(system);
+  AddAddPrinterPage(system);
   // The drivers before the state, whose printers need them.
   papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, AddPreviewPage,
                                FillPrinterDriver, nullptr);

@@ -28,10 +28,37 @@ int PollMilliseconds(Clock::duration wait) {
 
 }  // namespace
 
-PacedSink::PacedSink(OwnedFd fd, std::size_t bytesPerSecond, PortTiming timing)
+PacedSink::PacedSink(OwnedFd fd, std::size_t bytesPerSecond, PortTiming timing,
+                     LinePacing pacing)
     : owned_(std::move(fd)), fd_(owned_.Get()),
       bytesPerSecond_(std::max<std::size_t>(bytesPerSecond, 1)), slice_(timing.slice),
-      timeout_(timing.timeout) {}
+      timeout_(timing.timeout), pacing_(pacing) {}
+
+std::size_t PacedSink::ClockAllowance(Clock::time_point now, Clock::time_point& wake,
+                                      bool& driverFull) const {
+  const auto second = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1));
+  const auto ahead = lineFreeAt_ > now ? lineFreeAt_ - now : Clock::duration::zero();
+  std::size_t allowance = 0;
+  if (ahead < second)
+    allowance = static_cast<std::size_t>(
+        std::chrono::duration<double>(second - ahead).count() * static_cast<double>(bytesPerSecond_));
+  driverFull = false;
+  int queued = 0;
+  if (allowance > 0 && ::ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0) {
+    const auto held = static_cast<std::size_t>(queued);
+    driverFull = held >= bytesPerSecond_;
+    allowance = driverFull ? 0 : std::min(allowance, bytesPerSecond_ - held);
+  }
+  // Woken again when a tenth of a second of the line has gone out, not for every byte.
+  if (allowance == 0) wake = now + std::chrono::milliseconds(100);
+  return allowance;
+}
+
+void PacedSink::Handed(std::size_t count, Clock::time_point now) {
+  if (lineFreeAt_ < now) lineFreeAt_ = now;
+  lineFreeAt_ += std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(static_cast<double>(count) / static_cast<double>(bytesPerSecond_)));
+}
 
 PacedSink::~PacedSink() { DrainBeforeClose(); }
 
@@ -80,8 +107,28 @@ WriteOutcome PacedSink::WriteWithinSlice(std::string_view bytes) {
   std::size_t done = 0;
   bool readyButRefused = false;
   while (done < bytes.size()) {
-    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    std::size_t offer = bytes.size() - done;
+    if (pacing_ == LinePacing::ByClock) {
+      const auto now = Clock::now();
+      Clock::time_point wake{};
+      bool driverFull = false;
+      offer = std::min(offer, ClockAllowance(now, wake, driverFull));
+      if (offer == 0) {
+        if (now >= sliceEnd) break;
+        std::this_thread::sleep_until(std::min(wake, sliceEnd));
+        if (driverFull) {
+          waited_ += Clock::now() - now;
+          if (waited_ >= timeout_) {
+            waited_ = Clock::duration::zero();
+            return {done, kErrorDeviceTimeout};
+          }
+        }
+        continue;
+      }
+    }
+    ssize_t n = ::write(fd_, bytes.data() + done, offer);
     if (n > 0) {
+      if (pacing_ == LinePacing::ByClock) Handed(static_cast<std::size_t>(n), Clock::now());
       done += static_cast<std::size_t>(n);
       waited_ = Clock::duration::zero();
       readyButRefused = false;

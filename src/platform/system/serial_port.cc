@@ -87,7 +87,9 @@ Opened<ByteSink> OpenSerialPort(const std::string& path, const SerialSettings& s
   if (!fd.Valid()) return {nullptr, ErrorNumberForErrno(errno, Access::Device)};
   if (::isatty(fd.Get()) != 1) return {nullptr, kErrorDeviceNotReady};
   if (int error = ConfigureSerialLine(fd.Get(), settings); error != 0) return {nullptr, error};
-  return {std::make_unique<PacedSink>(std::move(fd), BytesPerSecond(settings), timing), 0};
+  return {std::make_unique<PacedSink>(std::move(fd), BytesPerSecond(settings), timing,
+                                      LinePacing::ByClock),
+          0};
 }
 
 }  // namespace tenji

@@ -22,6 +22,15 @@ TEST(ReadPrinterCommandLine, OptionValuesAreNotSubcommands) {
   EXPECT_EQ(ReadPrinterCommandLine({"--help"}).subcommand, "");
 }
 
+TEST(PrinterUriOfServer, AServerAndAPrinterNameThePrintersUri) {
+  EXPECT_EQ(PrinterUriOfServer(ReadPrinterCommandLine({"submit", "-h", "emb.local:8631", "-d", "tz100", "a.bes"})),
+            "ipp://emb.local:8631/ipp/print/tz100");
+  EXPECT_EQ(PrinterUriOfServer(ReadPrinterCommandLine({"jobs", "-hlocalhost:1", "-dx"})), "ipp://localhost:1/ipp/print/x");
+  EXPECT_EQ(PrinterUriOfServer(ReadPrinterCommandLine({"submit", "-d", "tz100", "a.bes"})), "");
+  EXPECT_EQ(PrinterUriOfServer(ReadPrinterCommandLine({"add", "-h", "h:1", "-d", "x"})), "");
+  EXPECT_EQ(PrinterUriOfServer(ReadPrinterCommandLine({"submit", "-h", "h:1", "-d", "x", "-u", "ipp://o/ipp/print/x"})), "");
+}
+
 TEST(LocalSocketPath, NamedAsPapplNamesIt) {
   EXPECT_EQ(LocalSocketPath("/s", "tenjiplot-printer", true, 0), "/s/tenjiplot-printer.sock");
   EXPECT_EQ(LocalSocketPath("/s", "tenjiplot-printer", false, 1000), "/s/tenjiplot-printer1000.sock");

@@ -1,0 +1,90 @@
+#include "app/printer/add_printer_page.hh"
+
+#include <string>
+
+#include "app/printer/local_devices.hh"
+#include "app/printer/printer_driver.hh"
+
+namespace tenji {
+namespace {
+
+void ShowPage(pappl_client_t* client, const std::string& message) {
+  if (!papplClientRespond(client, HTTP_STATUS_OK, nullptr, "text/html", 0, 0)) return;
+  papplClientHTMLHeader(client, papplClientGetLocString(client, "Add Printer"), 0);
+  papplClientHTMLPrintf(client, "<div class=\"content\"><div class=\"row\"><div class=\"col-12\">"
+                                "<h1 class=\"title\">%s</h1>\n",
+                        papplClientGetLocString(client, "Add Printer"));
+  if (!message.empty()) {
+    papplClientHTMLPuts(client, "<div class=\"banner\" id=\"message\">");
+    papplClientHTMLEscape(client, message.c_str(), 0);
+    papplClientHTMLPuts(client, "</div>\n");
+  }
+  papplClientHTMLStartForm(client, "/addprinter", false);
+  papplClientHTMLPrintf(client,
+                        "<table class=\"form\"><tbody>\n"
+                        "<tr><th><label for=\"printer_name\">%s:</label></th><td><input type=\"text\" "
+                        "name=\"printer_name\" id=\"printer_name\" required pattern=\"[A-Za-z0-9_.-]+\"></td></tr>\n"
+                        "<tr><th><label for=\"device_uri\">%s:</label></th><td><select name=\"device_uri\" id=\"device_uri\">",
+                        papplClientGetLocString(client, "Name"), papplClientGetLocString(client, "Device"));
+  for (const FoundDevice& device : ListLocalDevices()) {
+    papplClientHTMLPuts(client, "<option value=\"");
+    papplClientHTMLEscape(client, device.uri.c_str(), 0);
+    papplClientHTMLPuts(client, "\">");
+    papplClientHTMLEscape(client, device.info.c_str(), 0);
+    papplClientHTMLPuts(client, "</option>");
+  }
+  papplClientHTMLPrintf(client,
+                        "<option value=\"\">%s</option></select></td></tr>\n"
+                        "<tr><th><label for=\"other_uri\">URI:</label></th><td><input type=\"text\" name=\"other_uri\" "
+                        "id=\"other_uri\" placeholder=\"serial:/dev/ttyUSB0?baud=9600\"></td></tr>\n"
+                        "<tr><th>%s:</th><td>%s</td></tr>\n"
+                        "<tr><th></th><td><input type=\"submit\" value=\"%s\"></td></tr>\n"
+                        "</tbody></table></form></div></div></div>\n",
+                        papplClientGetLocString(client, "Other"), papplClientGetLocString(client, "Driver Name"),
+                        kPrinterDrivers[0].description, papplClientGetLocString(client, "Add Printer"));
+  papplClientHTMLFooter(client);
+}
+
+bool AddPrinterResource(pappl_client_t* client, void*) {
+  if (!papplClientHTMLAuthorize(client)) return true;
+  if (papplClientGetMethod(client) != HTTP_STATE_POST) {
+    ShowPage(client, "");
+    return true;
+  }
+  cups_option_t* form = nullptr;
+  int numForm = papplClientGetForm(client, &form);
+  std::string message;
+  if (!papplClientIsValidForm(client, numForm, form)) {
+    message = "the form has expired: load the page again";
+  } else {
+    const char* name = cupsGetOption("printer_name", numForm, form);
+    const char* chosen = cupsGetOption("device_uri", numForm, form);
+    const char* typed = cupsGetOption("other_uri", numForm, form);
+    std::string uri = chosen && *chosen ? chosen : (typed ? typed : "");
+    if (name == nullptr || *name == '\0') {
+      message = "give the printer a name";
+    } else if (uri.empty() || !papplDeviceIsSupported(uri.c_str())) {
+      message = "choose a device or type a device URI this printer can open";
+    } else if (pappl_printer_t* printer = papplPrinterCreate(papplClientGetSystem(client), 0, name,
+                                                             kDriverName, "", uri.c_str())) {
+      char path[256];
+      papplPrinterGetPath(printer, nullptr, path, sizeof(path));
+      cupsFreeOptions(numForm, form);
+      papplClientRespondRedirect(client, HTTP_STATUS_FOUND, path);
+      return true;
+    } else {
+      message = "the printer could not be added (is the name taken?)";
+    }
+  }
+  cupsFreeOptions(numForm, form);
+  ShowPage(client, message);
+  return true;
+}
+
+}  // namespace
+
+void AddAddPrinterPage(pappl_system_t* system) {
+  papplSystemAddResourceCallback(system, "/addprinter", "text/html", AddPrinterResource, nullptr);
+}
+
+}  // namespace tenji

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <pappl/pappl.h>
+
+namespace tenji {
+
+// The system's "Add Printer" page, in place of PAPPL's, which lists network printers by DNS-SD
+// and so stops the server where no Avahi daemon runs: a name, a device found on this machine or
+// a device URI typed in, and the one driver.
+void AddAddPrinterPage(pappl_system_t* system);
+
+}  // namespace tenji
