@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "job/job_settings.hh"
@@ -29,6 +30,9 @@ class JobPreview {
                        const EmbossedDot& at) = 0;
   // A dot of a figure.
   virtual void FigureDot(const EmbossedDot& at) = 0;
+  // The printer port has been offered data for `waited` and taken none; zero once it takes
+  // again.
+  virtual void DeviceWaits(std::chrono::milliseconds waited) { (void)waited; }
 };
 
 }  // namespace tenji

@@ -207,6 +207,7 @@ void PlotterChannel::OfferOnce(std::size_t keep) {
     // twice.
     std::size_t accepted = std::min(outcome.accepted, offered);
     Consume(accepted);
+    if (waitingObserver_ && paceBound_ != 0) waitingObserver_(sink_.WaitingFor());
     // A sink that takes writes whole and takes nothing, reporting nothing, would be asked for
     // ever; a printer port that took nothing within its slice is only slow.
     if (outcome.error == 0 && accepted == 0 && paceBound_ == 0) return kErrorDeviceFault;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,6 +58,11 @@ class PlotterChannel {
   void WriteLineEnd();
   // Hands everything written so far to the device, waiting for it as long as it takes.
   void Flush();
+  // Told after every offer to a printer port how long it has taken nothing (zero once it
+  // takes again), so the operator can see that the job waits for the device.
+  void SetWaitingObserver(std::function<void(std::chrono::milliseconds)> observer) {
+    waitingObserver_ = std::move(observer);
+  }
   // Every write goes to the device at once (the screen, which shows text as it comes).
   void SetUnbuffered() {
     unbuffered_ = true;
@@ -115,6 +122,7 @@ class PlotterChannel {
   void OfferOnce(std::size_t keep = 0);
   void Consume(std::size_t count);
   void Forget();
+  std::function<void(std::chrono::milliseconds)> waitingObserver_;
 
   static constexpr std::size_t kFlushThreshold = 64 * 1024;
   // A file takes whole pages of its cache much faster than parts of them.

@@ -47,6 +47,9 @@ void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChanne
   const bool toScreen = IsScreenDevice(settings.deviceText);
   // The screen shows the plotter text as it comes, between the preview's own screen writes.
   if (toScreen && platform.screenDeviceIsConsole) channels.plotter->SetUnbuffered();
+  if (JobPreview* preview = platform.preview)
+    channels.plotter->SetWaitingObserver(
+        [preview](std::chrono::milliseconds waited) { preview->DeviceWaits(waited); });
 
   JobContext job{settings,          platform.questions, platform.preview, *channels.document,
                  *channels.plotter, platform.trap,      platform.dotObserver};

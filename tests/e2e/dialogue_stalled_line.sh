@@ -1,11 +1,13 @@
 # A serial line whose printer stops taking (a pseudo-terminal nobody reads for a while): the
 # dialogue shows that the device does not answer with "再試行 中止", and once the printer reads
 # again, Retry goes on where the line stopped: the line receives exactly the converter's stream.
-# The test hook TENJIPLOT_TEST_PORT_TIMEOUT_MS gives the port a time-out of one second instead
-# of ten (tests/e2e/device_time_out.sh waits the real one). The line runs at 115200 baud, so
-# that the buffer of the pseudo-terminal, which a line is fed at its baud rate, is full soon.
+# While the line takes nothing, row 2 says that the job waits for it and since how long, also
+# again after a Retry that has to wait. The test hook TENJIPLOT_TEST_PORT_TIMEOUT_MS gives the
+# port a time-out of three seconds instead of ten (tests/e2e/device_time_out.sh waits the real
+# one). The line runs at 115200 baud, so that the buffer of the pseudo-terminal, which a line is
+# fed at its baud rate, is full soon.
 source "$(dirname "$0")/terminal_harness.bash"
-export TENJIPLOT_TEST_PORT_TIMEOUT_MS=1000
+export TENJIPLOT_TEST_PORT_TIMEOUT_MS=3000
 
 # Far more dot commands than the buffers of a pseudo-terminal hold.
 lines=()
@@ -19,7 +21,12 @@ slave=$LINE
 start_dialogue 80 30 "$WORK" DOC.BSE
 choose_other_device "\"$slave:115200,N,8,1,CS0\""
 press_enter 6
+wait_for '^部数= 1 +出力先を待っています [12]秒'
 # The message stands whole left of the sheet: no dot of the preview between its words.
+wait_for '^デバイスから応答がありません 再試行 中止 +⢸'
+# Retry while the printer still takes nothing: the job waits again, and says so.
+tm send-keys Enter
+wait_for '^部数= 1 +出力先を待っています [12]秒'
 wait_for '^デバイスから応答がありません 再試行 中止 +⢸'
 resume_line
 # Retry is offered first.

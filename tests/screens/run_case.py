@@ -76,8 +76,8 @@ class Pane:
         random = self.work_name[len(WORK_PREFIX):]
         shown = shown.replace(random, "X" * len(random))
         for cut in range(1, len(random)):
-            shown = re.sub("(…\\s?)" + re.escape(random[cut:]), lambda m: m.group(1) +
-                           "X" * (len(random) - cut), shown)
+            shown = re.sub("(…\\s?)" + re.escape(random[cut:]) + "(?=/cwd)",
+                           lambda m: m.group(1) + "X" * (len(random) - cut), shown)
         return shown
 
     def stop(self):

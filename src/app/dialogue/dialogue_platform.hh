@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ struct DialoguePlatform {
     // terminal is given back, and does not return.
     std::function<void()> release;
   } stops{};
+  // The machine's monotonic clock, for the estimate of the time a job still takes; empty: no
+  // estimate.
+  std::function<std::chrono::steady_clock::time_point()> clock{};
 };
 
 }  // namespace tenji

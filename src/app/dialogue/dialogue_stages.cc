@@ -5,6 +5,7 @@
 #include "app/common/program_version.hh"
 #include "app/dialogue/error_recovery.hh"
 #include "app/dialogue/operator_questions.hh"
+#include "app/dialogue/page_count.hh"
 #include "app/dialogue/screen_preview.hh"
 #include "console/choice_menu.hh"
 #include "console/nth_word.hh"
@@ -197,6 +198,7 @@ Stage ConfirmStage(Dialogue& dialogue) {
   DialoguePlatform& platform = dialogue.platform;
   OperatorQuestions questions(platform.console, dialogue.trap, platform.stops.asked);
   ScreenPreview preview(platform.console);
+  preview.ShowProgress(PagesToEmboss(platform.files, settings), platform.clock);
   PrintPlatform printPlatform{platform.files, platform.devices, questions, dialogue.trap, &preview,
                               {},             {}};
   if (platform.stops.hold) platform.stops.hold();

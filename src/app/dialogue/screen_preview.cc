@@ -1,8 +1,10 @@
 #include "app/dialogue/screen_preview.hh"
 
+#include <algorithm>
 #include <cmath>
 
 #include "job/dot_placement.hh"
+#include "job/plotter_channel.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/base/text_fit.hh"
 #include "platform/screen/screen_layout.hh"
@@ -26,7 +28,18 @@ void LightQuarter(ScreenModel& screen, int row, int column, int half, int quarte
                   (row - 1) * kCellPixelsDown + quarter * kQuarter + 1, colour);
 }
 
-void WriteStatus(ScreenModel& screen, const JobSettings& settings, int copy, int page) {
+// "残り約12分": rounded up, in seconds below a minute.
+std::string TimeLeft(std::chrono::steady_clock::duration left) {
+  const long long seconds = std::chrono::ceil<std::chrono::seconds>(left).count();
+  if (seconds < 60) return ToShiftJis("残り約" + std::to_string(std::max(seconds, 1LL)) + "秒");
+  const long long minutes = (seconds + 59) / 60;
+  if (minutes < 60) return ToShiftJis("残り約" + std::to_string(minutes) + "分");
+  return ToShiftJis("残り約" + std::to_string(minutes / 60) + "時間" + std::to_string(minutes % 60) +
+                    "分");
+}
+
+void WriteStatus(ScreenModel& screen, const JobSettings& settings, int copy, int page,
+                 const std::string& progress) {
   static const std::string kFileLabel = ToShiftJis("ファイル名=");
   static const std::string kCopyLabel = ToShiftJis("部数=");
   static const std::string kPageLabel = ToShiftJis("ページ=");
@@ -39,6 +52,10 @@ void WriteStatus(ScreenModel& screen, const JobSettings& settings, int copy, int
   screen.LineEnd();
   screen.Write(kPageLabel);
   screen.WriteNumber(page, true);
+  if (!progress.empty()) {
+    const int rest = js::kTextRight - screen.CursorColumn();
+    screen.Write(FitByItsEnd(" " + progress, rest));
+  }
   screen.LineEnd();
 }
 
@@ -85,11 +102,37 @@ std::optional<PreviewDot> NearestPreviewDot(float x, float y) {
   return PreviewDot{column, line, half * 3 + row + 1};
 }
 
+void ScreenPreview::ShowProgress(std::optional<int> pagesToEmboss, Clock clock) {
+  pagesToEmboss_ = pagesToEmboss;
+  clock_ = std::move(clock);
+}
+
+std::string ScreenPreview::Progress(const JobSettings& settings, int copy, int page) {
+  if (!pagesToEmboss_ || *pagesToEmboss_ <= 0 || page < settings.startPage) return {};
+  const int pages = *pagesToEmboss_;
+  const int index = page - settings.startPage + 1;
+  std::string text = std::to_string(index) + "/" + std::to_string(pages) + ToShiftJis("ページ ") +
+                     std::to_string(copy) + "/" + std::to_string(settings.copies) + ToShiftJis("部");
+  const DeviceKind kind = ClassifyDevice(settings.deviceText);
+  if (!clock_ || (kind != DeviceKind::Serial && kind != DeviceKind::Parallel)) return text;
+  const long long sheet = static_cast<long long>(copy - 1) * pages + index;
+  const long long sheets = static_cast<long long>(settings.copies) * pages;
+  const auto now = clock_();
+  if (sheet == 1) firstSheetBegan_ = now;
+  if (sheet > 1 && sheet <= sheets) {
+    // The pages so far went at the pace of the line; the rest will too.
+    const auto perSheet = (now - firstSheetBegan_) / (sheet - 1);
+    text += " " + TimeLeft(perSheet * (sheets - sheet + 1));
+  }
+  return text;
+}
+
 void ScreenPreview::PageBegins(const JobSettings& settings, int copy, int page, bool) {
   ScreenModel& screen = console_.screen;
   screen.ClearScreen();
   screen.SetTextRight(js::kTextRight);
-  WriteStatus(screen, settings, copy, page);
+  WriteStatus(screen, settings, copy, page, Progress(settings, copy, page));
+  waitShown_ = 0;
   // The plotter text of "SCRN:" starts on a line of its own below the status and the question
   // row, and scrolls there, never over them.
   if (IsScreenDevice(settings.deviceText)) {
@@ -99,6 +142,24 @@ void ScreenPreview::PageBegins(const JobSettings& settings, int copy, int page, 
     screen.ResetTextRegion();
   }
   DrawFrame(screen);
+}
+
+void ScreenPreview::DeviceWaits(std::chrono::milliseconds waited) {
+  const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(waited).count();
+  if (seconds == waitShown_) return;
+  ScreenModel& screen = console_.screen;
+  const CursorPlace place = screen.Place();
+  const int foreground = screen.Foreground();
+  const int background = screen.Background();
+  screen.MoveCursor(js::kWaitRow, js::kWaitColumn);
+  screen.WriteBlanks(js::kTextRight - js::kWaitColumn);
+  if (seconds > 0) {
+    screen.MoveCursor(js::kWaitRow, js::kWaitColumn);
+    screen.Write(ToShiftJis("出力先を待っています " + std::to_string(seconds) + "秒"));
+  }
+  waitShown_ = seconds;
+  screen.RestorePlace(place);
+  screen.SetColours(foreground, background);
 }
 
 void ScreenPreview::CellDot(std::int16_t column, std::int16_t line, std::uint8_t, int dot,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 #include "job/job_preview.hh"
@@ -25,17 +27,31 @@ std::optional<PreviewDot> NearestPreviewDot(float x, float y);
 // that a text page reads as on paper. The margin squeezes the stream, not this picture.
 class ScreenPreview final : public JobPreview {
  public:
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
   explicit ScreenPreview(Console& console) : console_(console) {}
+
+  // Beside "ページ=": the page out of the `pagesToEmboss` of a copy and the copy out of the
+  // copies, and for a printer port or serial line, with a clock, the time the job will still
+  // take, from the pace of the pages so far. Without the number of pages nothing is shown.
+  void ShowProgress(std::optional<int> pagesToEmboss, Clock clock);
 
   void PageBegins(const JobSettings& settings, int copy, int page, bool printIt) override;
   void CellDot(std::int16_t column, std::int16_t line, std::uint8_t cell, int dot,
                const EmbossedDot& at) override;
   void FigureDot(const EmbossedDot& at) override;
+  // From a second on, row 2 says that the job waits for the device, and since how long.
+  void DeviceWaits(std::chrono::milliseconds waited) override;
 
  private:
   void Light(const PreviewDot& dot);
+  std::string Progress(const JobSettings& settings, int copy, int page);
 
   Console& console_;
+  std::optional<int> pagesToEmboss_;
+  Clock clock_;
+  std::chrono::steady_clock::time_point firstSheetBegan_{};
+  long long waitShown_ = 0;  // the seconds row 2 shows, 0 for none
 };
 
 }  // namespace tenji

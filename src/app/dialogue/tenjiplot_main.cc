@@ -22,6 +22,7 @@
 #include "platform/system/host_devices.hh"
 #include "platform/system/host_disks.hh"
 #include "platform/base/text_converter.hh"
+#include "platform/system/monotonic_clock.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/settings_paths.hh"
 #include "platform/system/standard_streams.hh"
@@ -63,6 +64,7 @@ int RunProgram(const TenjiplotOptions& options) {
   DialoguePlatform platform{console, disks, files, devices, [] { return DateText(); },
                             [](std::string_view line) { return RunCommandLine(line); }};
   platform.stops = {HoldStopSignals, [] { return StopSignalAsked() != 0; }, ReleaseStopSignals};
+  platform.clock = MonotonicNow;
   // A document of this machine is named by its host path; the drives only know DOS names.
   std::string hostDocument = options.document;
   if (!hostDocument.empty() && hostDocument.front() != '/')

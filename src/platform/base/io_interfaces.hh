@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,6 +43,9 @@ class ByteSink {
   virtual WriteOutcome Write(std::string_view bytes) = 0;
   // About how many bytes a second a printer port takes; 0 for a sink that takes writes whole.
   virtual std::size_t PacedBytesPerSecond() const { return 0; }
+  // How long a printer port has been offered data and taken none; zero once it takes again
+  // (and after it reported its time-out, from which a retry counts anew).
+  virtual std::chrono::milliseconds WaitingFor() const { return {}; }
 };
 
 template <class T>

@@ -46,6 +46,9 @@ inline constexpr int kSheetTop = 2;
 inline constexpr int kSheetColumns = 32;
 inline constexpr int kSheetLines = 22;
 inline constexpr int kFrameBottom = kSheetTop + kSheetLines;
+// Behind the copy on row 2: that the job waits for the device, and since how long.
+inline constexpr int kWaitRow = 2;
+inline constexpr int kWaitColumn = 14;
 }  // namespace job_screen
 
 }  // namespace tenji

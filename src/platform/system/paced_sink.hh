@@ -32,6 +32,9 @@ class PacedSink : public ByteSink {
 
   WriteOutcome Write(std::string_view bytes) override;
   std::size_t PacedBytesPerSecond() const override { return bytesPerSecond_; }
+  std::chrono::milliseconds WaitingFor() const override {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(waited_);
+  }
 
  private:
   WriteOutcome WriteWithinSlice(std::string_view bytes);
