@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the benchmarks of a build and sets the converter against copying its output with cat.
+# Runs the benchmarks of a build, sets the converter against copying its output with cat, and
+# the printer application against the converter.
 # Usage: bench/run.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -58,10 +59,8 @@ awk -v c="$convert_ms" -v k="$cat_ms" 'BEGIN {
   if (k < 1) k = 1
   printf "ratio: %.1f x the copy; %.0f pages per second\n", c / k, 1000 / (c / 1000) }'
 
-# The printer application: submission to the first byte, and the same 1000 pages as a job.
+# The printer application: a private server on the loopback, against the converter.
 echo
-echo "== tenjiplot-printer"
 python=python3
 [ -x /usr/bin/python3 ] && python=/usr/bin/python3
-"$python" "$(dirname "$0")/printer_bench.py" "$bin" "$work" "$document" \
-  "$(dirname "$0")/../samples/FIGURES.BES" || echo "(the printer benchmark failed)"
+"$python" "$(dirname "$0")/printer_bench.py" "$build" "$(cd "$(dirname "$0")/.." && pwd)"

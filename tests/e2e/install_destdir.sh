@@ -46,9 +46,17 @@ cmp -s installed.bin built.bin || fail "the installed converter makes another st
 grep -q tenjiplot_hpgl printer-help.txt || fail "tenjiplot-printer --help does not name its driver"
 # The unit starts the installed program, with the state directory under /var/lib.
 unit="$root$prefix/lib/systemd/system/tenjiplot-printer.service"
-grep -qx "ExecStart=$prefix/bin/tenjiplot-printer server -o server-port=8631 -o log-file=-" "$unit" ||
+grep -qx "ExecStart=$prefix/bin/tenjiplot-printer server -o state-directory=/var/lib/tenjiplot-printer -o server-port=8631 -o log-file=-" "$unit" ||
   fail "the unit starts: $(grep ExecStart "$unit")"
 grep -qx 'StateDirectory=tenjiplot-printer' "$unit" || fail "the unit has no state directory under /var/lib"
+# systemd reads it without a complaint (its program named where the DESTDIR holds it).
+if command -v systemd-analyze > /dev/null; then
+  mkdir -p verify
+  sed "s|$prefix/bin/|$root$prefix/bin/|" "$unit" > verify/tenjiplot-printer.service
+  systemd-analyze verify --man=no verify/tenjiplot-printer.service > verify.txt 2>&1 ||
+    fail "systemd-analyze verify: $(cat verify.txt)"
+  [ -s verify.txt ] && fail "systemd-analyze verify: $(cat verify.txt)"
+fi
 
 # Every manual page, English and Japanese, without a lint warning.
 for page in $(find "$root$prefix/share/man" -type f); do

@@ -1,37 +1,41 @@
 #!/usr/bin/env bash
-# Printing to tenjiplot-printer from a CUPS client: a private CUPS scheduler with an IPP queue
-# whose device is the printer's URI sends the documents as they are (lp -o raw), and the
-# printer's file: device receives the converter's stream. Both servers listen on this machine
-# only and are stopped on every exit.
+# Printing to tenjiplot-printer from a CUPS client, as another machine of the building would: a
+# private scheduler with none of tenjiplot's files, whose IPP queues point at a private server;
+# documents sent with lp arrive at the embosser as the converter's stream. The scheduler has its
+# own configuration, spool and socket (CUPS_SERVER), and both servers stop on every exit.
 set -u
 source "$(dirname "$0")/printer_harness.bash"
 if [ "$(id -u)" != 0 ]; then
-  echo "SKIP: the scheduler must start as root"
+  echo "SKIP: the scheduler must start as root (it then runs the backends as lp)"
   exit 77
 fi
 for tool in cupsd lpadmin lp lpstat; do
   command -v "$tool" > /dev/null || fail_now "$tool is not installed (make test installs it)"
 done
 
-scheduler=
-trap '[ -n "$scheduler" ] && kill "$scheduler" 2> /dev/null && wait "$scheduler" 2> /dev/null; stop_server; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-# The scheduler runs its backends as lp.
+scheduler=""
+trap 'stop_server; [ -n "$scheduler" ] && kill "$scheduler" 2> /dev/null; wait 2> /dev/null;
+      [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 chmod 755 "$work"
-: > emb.prn
-start_server
-add_printer emb "file://$work/emb.prn"
 
-mkdir -p cups/etc cups/spool/tmp cups/cache cups/state cups/log cups/bin
+start_server
+# The server writes the embosser's stream here.
+mkdir -p out
+chmod 755 out
+
+mkdir -p cups/etc cups/spool/tmp cups/cache cups/state cups/log cups/serverbin
 chmod 1777 cups/spool/tmp
-ln -s /usr/lib/cups/daemon cups/bin/daemon
-ln -s /usr/lib/cups/backend cups/bin/backend
-ln -s /usr/lib/cups/filter cups/bin/filter
+ln -s /usr/lib/cups/daemon cups/serverbin/daemon
+ln -s /usr/lib/cups/backend cups/serverbin/backend
+ln -s /usr/lib/cups/filter cups/serverbin/filter
+cp /usr/share/cups/mime/mime.types /usr/share/cups/mime/mime.convs cups/etc/ 2> /dev/null
 cat > cups/etc/cups-files.conf <<CONF
 User lp
 Group lp
 SystemGroup root
 ServerRoot $work/cups/etc
-ServerBin $work/cups/bin
+ServerBin $work/cups/serverbin
+DataDir /usr/share/cups
 RequestRoot $work/cups/spool
 TempDir $work/cups/spool/tmp
 CacheDir $work/cups/cache
@@ -39,6 +43,7 @@ StateDir $work/cups/state
 AccessLog $work/cups/log/access_log
 ErrorLog $work/cups/log/error_log
 PageLog $work/cups/log/page_log
+Printcap $work/cups/printcap
 CONF
 cat > cups/etc/cupsd.conf <<CONF
 Listen $work/cups/cups.sock
@@ -47,6 +52,7 @@ Browsing No
 WebInterface No
 DefaultAuthType None
 <Location />
+  Order allow,deny
   Allow all
 </Location>
 <Policy default>
@@ -56,20 +62,42 @@ DefaultAuthType None
 </Policy>
 CONF
 export CUPS_SERVER="$work/cups/cups.sock"
-HOME="$work" cupsd -f -c "$work/cups/etc/cupsd.conf" -s "$work/cups/etc/cups-files.conf" > cups/log/cupsd.txt 2>&1 &
+cupsd -f -c "$work/cups/etc/cupsd.conf" -s "$work/cups/etc/cups-files.conf" > cups/log/cupsd.txt 2>&1 &
 scheduler=$!
-for i in $(seq 100); do lpstat -r 2> /dev/null | grep -q 'is running' && break; sleep 0.1; done
+for i in $(seq 150); do lpstat -r 2> /dev/null | grep -q 'is running' && break; sleep 0.2; done
 lpstat -r 2> /dev/null | grep -q 'is running' || { cat cups/log/cupsd.txt; fail_now "the scheduler does not start"; }
 
-lpadmin -p tz100 -E -v "ipp://localhost:$port/ipp/print/emb" > lpadmin.txt 2>&1 ||
-  { cat lpadmin.txt; fail_now "lpadmin failed"; }
-for document in "$SAMPLES/FIGURES.BES" "$SAMPLES/HARU.BSE"; do
-  : > emb.prn
-  "$CONVERT" "$document" > want.prn
-  lp -d tz100 -o raw "$document" > lp.txt 2>&1 || { fail "lp: $(cat lp.txt)"; continue; }
-  for i in $(seq 300); do cmp -s want.prn emb.prn && break; sleep 0.1; done
-  cmp -s want.prn emb.prn ||
-    { fail "$(basename "$document") through CUPS: the device holds $(wc -c < emb.prn) bytes, the converter made $(wc -c < want.prn)";
-      grep -i "error\|ipp" cups/log/error_log | tail -5; }
-done
+# emboss NAME LPADMIN-OPTIONS LP-OPTIONS DOCUMENT CONVERTER-OPTIONS: a printer of the server and a
+# CUPS queue for it; one job sent with lp arrives as the converter's stream.
+emboss() {
+  local name=$1 lpadmin_options=$2 lp_options=$3 document=$4 convert_options=$5
+  : > "out/$name.prn"
+  add_printer "$name" "file://$work/out/$name.prn"
+  # shellcheck disable=SC2086
+  lpadmin -p "$name" -E -v "ipp://127.0.0.1:$port/ipp/print/$name" $lpadmin_options \
+    > "cups/log/lpadmin-$name.txt" 2>&1 ||
+    { fail "$name: lpadmin $lpadmin_options: $(cat "cups/log/lpadmin-$name.txt")"; return; }
+  # shellcheck disable=SC2086
+  lp -d "$name" $lp_options "$document" > "cups/log/lp-$name.txt" 2>&1 ||
+    { fail "$name: lp $lp_options: $(cat "cups/log/lp-$name.txt")"; return; }
+  # shellcheck disable=SC2086
+  "$CONVERT" $convert_options "$document" > "out/$name.want"
+  local size i
+  size=$(stat -c %s "out/$name.want")
+  for i in $(seq 300); do
+    [ "$(stat -c %s "out/$name.prn")" -ge "$size" ] && break
+    sleep 0.1
+  done
+  cmp -s "out/$name.prn" "out/$name.want" ||
+    fail "$name: lpadmin $lpadmin_options, lp $lp_options: the stream differs from tenjiplot-convert $convert_options"
+}
+
+# A raw IPP queue: the document goes as it is, the server tells its format by its marks, and
+# the job's options reach the server.
+emboss plain "" "" "$SAMPLES/FIGURES.BES" ""
+emboss raw "" "-o raw" "$SAMPLES/HARU.BSE" ""
+emboss options "" "-n 2 -o tenji-margin=3 -o tenji-pen=large" "$SAMPLES/HARU.BSE" \
+  "--copies 2 --margin 3 --pen large"
+# An IPP Everywhere queue takes the document when it is sent raw.
+emboss everywhere "-m everywhere" "-o raw" "$SAMPLES/FIGURES.BES" ""
 finish

@@ -153,6 +153,13 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
     papplSystemDelete(system);
     return nullptr;
   }
+  // A server of a user of its own (the system service) is also reached where root's clients
+  // look for it, the root socket of the state directory, which only root and that user may enter.
+  if (RealUserId() != 0 &&
+      !papplSystemAddListeners(system, LocalSocketPath(dir, setup.programName, true, 0).c_str())) {
+    papplSystemDelete(system);
+    return nullptr;
+  }
   WatchJobFormats(system);
   StateFile() = dir + "/" + setup.programName + ".state";
   papplSystemLoadState(system, StateFile().c_str());
