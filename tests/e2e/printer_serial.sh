@@ -37,26 +37,26 @@ stop_line() {
 trap 'touch "$work"/*/stop 2> /dev/null; [ -n "$line_pid" ] && wait "$line_pid"; stop_server; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 start_server
 
-# A whole job, 9600 baud, 2 stop bits, no flow control.
+# A whole job, 2 stop bits, no flow control; the line is paced at its speed, so a fast one.
 start_line whole
-add_printer whole "serial:$slave?baud=9600&parity=none&bits=8&stop=2&flow=none"
+add_printer whole "serial:$slave?baud=115200&parity=none&bits=8&stop=2&flow=none"
 job=$(print_job whole "$SAMPLES/HARU.BSE" application/vnd.tenjiplot-base)
 [ -n "$job" ] || fail_now "the job was not accepted: $(grep -m1 status-code print.out)"
 [ "$(wait_job whole "$job")" = completed ] || fail "the serial job: $(job_attribute whole "$job" job-state-message)"
 settings=$(stty -F "$slave" -a) || fail "stty cannot read the line"
-[[ $settings == *'speed 9600 baud'* ]] || fail "the line is not at 9600 baud: $settings"
+[[ $settings == *'speed 115200 baud'* ]] || fail "the line is not at 115200 baud: $settings"
 words=$(tr ' ;' '\n\n' <<< "$settings")
 for setting in cstopb -crtscts -opost -icanon; do
   grep -qx -- "$setting" <<< "$words" || fail "the line is not set to $setting: $settings"
 done
-"$CONVERT" --device "$slave:9600,N,8,2,CS0" -o expected.prn "$SAMPLES/HARU.BSE"
+"$CONVERT" --device "$slave:115200,N,8,2,CS0" -o expected.prn "$SAMPLES/HARU.BSE"
 for i in $(seq 100); do cmp -s whole/received expected.prn && break; sleep 0.05; done
 cmp -s whole/received expected.prn || fail "the line received $(wc -c < whole/received) bytes, not the converter's $(wc -c < expected.prn)"
 stop_line whole
 
 # A cancel while the embosser takes nothing: once it reads again, the sheet ends.
 start_line cancel paused
-add_printer cancel "serial:$slave"
+add_printer cancel "serial:$slave?baud=115200"
 job=$(print_job cancel long.BSE application/vnd.tenjiplot-base)
 [ -n "$job" ] || fail_now "the long job was not accepted"
 for i in $(seq 100); do [ "$(job_attribute cancel "$job" job-state)" = processing ] && break; sleep 0.1; done
@@ -73,7 +73,7 @@ stop_line cancel
 
 # An embosser that stops taking bytes: error 24 after the device time-out.
 start_line stall paused
-add_printer stall "serial:$slave"
+add_printer stall "serial:$slave?baud=115200"
 job=$(print_job stall long.BSE application/vnd.tenjiplot-base)
 [ -n "$job" ] || fail_now "the stalled job was not accepted"
 state_now=$(wait_job stall "$job" 40)
