@@ -6,7 +6,8 @@ Starts a private server on a free port with its own state directory, then measur
     mode behind a file: device), for a small document;
   - a 1000-page job through the server, from sending Print-Job until the device file holds the
     whole stream, against tenjiplot-convert writing the same stream for the same document and
-    settings; both streams are compared byte for byte.
+    settings (margin 2, large pen: job attributes against the converter's options); both streams
+    are compared byte for byte.
 Every wait is bounded; the server is stopped and its folder removed on every exit.
 
 Usage: printer_bench.py BUILD_DIR [SOURCE_DIR]
@@ -28,6 +29,8 @@ import tty
 
 RUNS = 5
 JOB_SECONDS = 120  # the longest a single measured job may take
+# The settings of the 1000-page job, as the converter's options and as the job's attributes.
+CONVERT_SETTINGS = ["--margin", "2", "--pen", "large"]
 
 
 def free_port():
@@ -42,12 +45,17 @@ def attribute(tag, name, value):
     return struct.pack(">BH", tag, len(name)) + name + struct.pack(">H", len(value)) + value
 
 
-def ipp_request(operation, request_id, uri, extra=b""):
+def ipp_request(operation, request_id, uri, extra=b"", job=b""):
     return (struct.pack(">BBHI", 2, 0, operation, request_id) + b"\x01" +
             attribute(0x47, "attributes-charset", "utf-8") +
             attribute(0x48, "attributes-natural-language", "en") +
             attribute(0x45, "printer-uri", uri) +
-            attribute(0x42, "requesting-user-name", "bench") + extra + b"\x03")
+            attribute(0x42, "requesting-user-name", "bench") + extra +
+            (b"\x02" + job if job else b"") + b"\x03")
+
+
+JOB_SETTINGS = (attribute(0x21, "tenji-margin", struct.pack(">i", 2)) +
+                attribute(0x44, "tenji-pen", "large"))
 
 
 class Server:
@@ -102,11 +110,11 @@ class Server:
             raise SystemExit("printer_bench: the server refused the job (status 0x%04x)" % status)
         return response
 
-    def print_job(self, name, document, format_name):
+    def print_job(self, name, document, format_name, job=b""):
         self.request_id += 1
         extra = attribute(0x49, "document-format", format_name)
         with open(document, "rb") as f:
-            body = ipp_request(0x0002, self.request_id, self.uri(name), extra) + f.read()
+            body = ipp_request(0x0002, self.request_id, self.uri(name), extra, job) + f.read()
         return self.post(name, body)
 
 
@@ -182,7 +190,8 @@ def main():
             if os.path.exists(expected):
                 os.truncate(expected, 0)
             start = time.perf_counter()
-            subprocess.run([convert, "-o", expected, document], check=True, timeout=JOB_SECONDS)
+            subprocess.run([convert, "-o", expected] + CONVERT_SETTINGS + [document], check=True,
+                           timeout=JOB_SECONDS)
             convert_times.append(time.perf_counter() - start)
         size = os.path.getsize(expected)
 
@@ -194,7 +203,7 @@ def main():
             # The file: device appends.
             os.truncate(device, 0)
             start = time.perf_counter()
-            server.print_job("pages", document, "application/vnd.tenjiplot-base")
+            server.print_job("pages", document, "application/vnd.tenjiplot-base", JOB_SETTINGS)
             if not wait_for_size(device, size):
                 raise SystemExit("printer_bench: the 1000-page job did not end in time")
             server_times.append(time.perf_counter() - start)
@@ -205,7 +214,8 @@ def main():
 
         best_server, best_convert = min(server_times), min(convert_times)
         print()
-        print("== 1000 full pages, %d bytes of plotter stream, best of %d" % (size, RUNS))
+        print("== 1000 full pages, margin 2, large pen, %d bytes of plotter stream, best of %d" %
+              (size, RUNS))
         print("tenjiplot-printer (Print-Job to the last byte at the device): %.0f ms" % (best_server * 1000))
         print("tenjiplot-convert (same document and settings):                %.0f ms" % (best_convert * 1000))
         print("ratio: %.2f x the converter (aim: within 1.2 x); the streams are equal" %
