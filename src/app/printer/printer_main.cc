@@ -95,18 +95,23 @@ int Run(int argc, char** argv) {
     SetEnvironmentVariable(kStateVariable, setup.stateDirectory);
     SetEnvironmentVariable("TMPDIR", setup.stateDirectory);
     if (RealUserId() == 0) SetEnvironmentVariable("SNAP_COMMON", setup.stateDirectory);
-    const bool client = !line.subcommand.empty() && !setup.runsServer &&
-                        line.subcommand != "drivers" && line.printerUri.empty() &&
-                        PrinterUriOfServer(line).empty();
-    const std::string socket =
-        LocalSocketPath(setup.stateDirectory, kProgram, RealUserId() == 0, RealUserId());
-    // A client would otherwise start a server of its own that nothing stops.
-    if (client && !LocalSocketAnswers(socket)) {
-      std::fprintf(stderr, "%s: no server answers at %s; start one with: %s server -o state-directory=%s\n",
-                   kProgram, socket.c_str(), kProgram, setup.stateDirectory.c_str());
-      return 1;
-    }
   }
+  const bool client = !line.subcommand.empty() && !setup.runsServer &&
+                      line.subcommand != "drivers" && line.printerUri.empty() &&
+                      PrinterUriOfServer(line).empty();
+  const bool root = RealUserId() == 0;
+  const std::string socketFolder =
+      ownDirectory ? setup.stateDirectory : (root ? std::string("/run") : std::string(papplGetTempDir()));
+  const std::string socket = LocalSocketPath(socketFolder, kProgram, root, RealUserId());
+  // A client would otherwise start a server of its own that nothing stops.
+  if (client && !LocalSocketAnswers(socket)) {
+    std::string start = std::string(kProgram) + " server";
+    if (ownDirectory) start += " -o state-directory=" + setup.stateDirectory;
+    std::fprintf(stderr, "%s: no server answers at %s; start one with: %s\n", kProgram, socket.c_str(),
+                 start.c_str());
+    return 1;
+  }
+
   // PAPPL names its files after the program as it was called.
   std::string name = kProgram;
   std::vector<char*> args(argv, argv + argc);

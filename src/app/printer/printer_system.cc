@@ -113,8 +113,11 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   // offered: the server makes its own in the state directory.
   if (tls == "off") soptions |= PAPPL_SOPTIONS_NO_TLS;
   pappl_system_t* system =
+      // A sub-command that only asks the system (drivers) makes no spool or log of its own: it
+      // names the temporary folder, which is there already, and never writes to it.
       papplSystemCreate(soptions, setup.programName.c_str(), port, "_print,_universal",
-                        spool.c_str(), log.c_str(), LogLevel(option("log-level")),
+                        setup.runsServer ? spool.c_str() : papplGetTempDir(),
+                        setup.runsServer ? log.c_str() : "-", LogLevel(option("log-level")),
                         authService, false);
   if (system == nullptr) return nullptr;
   if (tls == "on" && setup.runsServer) {
