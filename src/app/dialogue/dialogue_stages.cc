@@ -71,6 +71,8 @@ Stage TitleStage(Dialogue& dialogue) {
   InstallErrorTrap(dialogue);
   ScreenModel& screen = Screen(dialogue);
   screen.ClearScreen();
+  // The plotter text of a job to "SCRN:" scrolled in a region of its own.
+  screen.ResetTextRegion();
   screen.Write(Text().title, true);
   screen.Write(Text().printers, true);
   screen.Write(Text().keys, true);

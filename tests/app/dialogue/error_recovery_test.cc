@@ -91,6 +91,36 @@ TEST_F(ErrorRecoveryTest, TheMessageStandsOnTheCursorRowWithRetrySelected) {
   EXPECT_EQ(rig.Row(1), "ファイル名=C:\\HARU.BSE");
 }
 
+TEST(ErrorBesideTheSheet, ALongMessageWrapsLeftOfTheSheetInBothLayoutsAndRetryBlanksItWhole) {
+  for (const char* date : {"12-20-2026", "2026-12-20"}) {
+    DialogueRig rig(date);
+    rig.disks.Drive('C', 1);
+    rig.AddDocument("C:\\HARU.BSE", kDocument);
+    std::vector<std::string> atMenu;
+    bool sheetClear = true;
+    rig.keys.onWait = [&](int wait) {
+      if (wait == 10) rig.devices.failures = {SinkFailure{0, 61}};
+      if (wait != 11) return;
+      atMenu = rig.Rows(4, 6);
+      for (int row = 1; row <= rig.screen.Rows(); ++row)
+        for (int column = 48; column <= 80; ++column)
+          sheetClear = sheetClear && rig.screen.Cell(row, column).byte == ' ';
+    };
+    rig.keys.watchedRow = 5;
+    // Confirm, Retry, and Yes at the end prompt.
+    rig.Type(Then(kToConfirmation, {k::kEnter, k::kEnter, "y"}));
+    EXPECT_TRUE(rig.Run()) << date;
+    // "ディスクに書き込むスペースがありません" and the menu are wider than the 47 columns.
+    EXPECT_EQ(atMenu, (std::vector<std::string>{"ディスクに書き込むスペースがありません 再試行",
+                                                "中止", ""}))
+        << date;
+    EXPECT_TRUE(sheetClear) << date << ": a text ran into the sheet";
+    EXPECT_EQ(rig.keys.seen.back(), "") << date << ": Retry left part of the message on row 5";
+    EXPECT_EQ(rig.devices.received(), UndisturbedStream(ErrorRecoveryTest::ParallelRun(), kDocument))
+        << date;
+  }
+}
+
 TEST_F(ErrorRecoveryTest, ADeviceThatIsNotReadyIsOpenedAgainOnRetry) {
   AtTheConfirmation([this] { rig.devices.openFailures = {68}; });
   // The device is opened before the job's first page clears the screen.
