@@ -87,6 +87,15 @@ sheets=$(grep -o 'AF;' stall/received | wc -l)
 [ "${completed:-0}" -le "$sheets" ] || fail "$completed pages counted as embossed, the line took $sheets"
 reasons=$(ipptool -T 5 -tv "$(printer_uri stall)" get-printer-attributes.test 2> /dev/null | grep printer-state-reasons)
 [[ "$reasons" == *other* ]] || fail "the printer does not show the reason: $reasons"
+status_page=$("$PYTHON" - "$port" <<'PY'
+import http.client, sys
+c = http.client.HTTPConnection("127.0.0.1", int(sys.argv[1]), timeout=10)
+c.request("GET", "/stall/", headers={"Host": "localhost", "Accept-Language": "en"})
+print(c.getresponse().read().decode("utf-8", "replace"))
+PY
+)
+grep -qF "cannot write to the embosser: the device does not answer (24)" <<< "$status_page" ||
+  fail "the printer's page does not name the error"
 stop_line stall
 [ "$failures" -ne 0 ] && echo "work: $work"
 finish

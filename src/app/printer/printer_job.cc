@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -32,6 +33,35 @@ std::string NumberedErrorText(int number, const std::string& english) {
   const std::string japanese = message ? ShiftJisTo(*message, "UTF-8") : "error";
   const std::string n = " (" + std::to_string(number) + ")";
   return japanese + n + " / " + english + n;
+}
+
+// The printer's status page shows why its last job stopped at the device, as a link to its
+// jobs, until the next job starts.
+std::mutex problemMutex;
+std::map<int, std::string>& Problems() {
+  static auto* problems = new std::map<int, std::string>;
+  return *problems;
+}
+
+void ShowPrinterProblem(pappl_printer_t* printer, const std::string& text) {
+  std::lock_guard<std::mutex> lock(problemMutex);
+  std::string& shown = Problems()[papplPrinterGetID(printer)];
+  if (!shown.empty()) papplPrinterRemoveLink(printer, shown.c_str());
+  char jobs[256];
+  papplPrinterGetPath(printer, "jobs", jobs, sizeof(jobs));
+  papplPrinterAddLink(printer, text.c_str(), jobs, PAPPL_LOPTIONS_STATUS);
+  shown = text;
+  papplPrinterSetReasons(printer, PAPPL_PREASON_OTHER, PAPPL_PREASON_NONE);
+}
+
+void ClearPrinterProblem(pappl_printer_t* printer) {
+  std::lock_guard<std::mutex> lock(problemMutex);
+  auto shown = Problems().find(papplPrinterGetID(printer));
+  if (shown != Problems().end()) {
+    papplPrinterRemoveLink(printer, shown->second.c_str());
+    Problems().erase(shown);
+  }
+  papplPrinterSetReasons(printer, PAPPL_PREASON_NONE, PAPPL_PREASON_OTHER);
 }
 
 // A cancel only raises the job's flag; the job's abort poll reads this copy of it.
@@ -156,9 +186,9 @@ class JobReport : public ConversionReport {
   void JobError(int number) override {
     const std::string english = EnglishErrorMessage(number);
     if (device_.failed) {
-      Tell(NumberedErrorText(number, "cannot write to the embosser: " + english));
-      // The printer's page shows why its last job stopped until the next one starts.
-      papplPrinterSetReasons(papplJobGetPrinter(job_), PAPPL_PREASON_OTHER, PAPPL_PREASON_NONE);
+      const std::string text = NumberedErrorText(number, "cannot write to the embosser: " + english);
+      Tell(text);
+      ShowPrinterProblem(papplJobGetPrinter(job_), text);
     } else {
       Tell(NumberedErrorText(number, english));
     }
@@ -266,7 +296,7 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
   CancelWatch cancel(job);
   PrinterDevice output(device, deviceUri, cancel);
   JobReport report(job, output);
-  papplPrinterSetReasons(printer, PAPPL_PREASON_NONE, PAPPL_PREASON_OTHER);
+  ClearPrinterProblem(printer);
   JobRequest& request = resolved.request;
   request.document = papplJobGetFilename(job);
   request.format = format;
