@@ -134,6 +134,34 @@ TEST(ScreenModel, ScrollsOnlyTheTextRegion) {
   EXPECT_EQ(Row(screen, 30), "");
 }
 
+TEST(ScreenModel, TextKeepsToItsColumnsAndScrollsWithoutMovingWhatStandsRightOfThem) {
+  ScreenModel screen;
+  for (int r = 1; r <= 30; ++r) {
+    screen.MoveCursor(r, 48);
+    screen.Write("|" + std::to_string(r));  // what stands right of the text, as the sheet does
+  }
+  screen.SetTextRight(47);
+  screen.SetTextRegion(5, 30);
+  screen.MoveCursor(29, 1);
+  // 47 columns, then the rest on the next row; a double-byte character that would straddle
+  // column 47 goes to the next row whole.
+  screen.Write(std::string(46, 'a') + Sjis("点") + "b", true);
+  EXPECT_EQ(Row(screen, 28).substr(0, 47), std::string(46, 'a') + " ");
+  EXPECT_EQ(Row(screen, 29).substr(0, 4), "点b");
+  EXPECT_EQ(Row(screen, 28).substr(47), "|28");  // scrolled text, the right side in place
+  EXPECT_EQ(Row(screen, 30).substr(47), "|30");
+  EXPECT_EQ(Row(screen, 5).substr(47), "|5");
+  EXPECT_EQ(Cursor(screen), std::make_pair(30, 1));
+  // A pending wrap stands at column 47 now.
+  screen.Write(std::string(47, 'c'));
+  EXPECT_EQ(screen.Place(), (CursorPlace{30, 47, true}));
+  screen.ClearTextRegion();
+  EXPECT_EQ(Row(screen, 30), std::string(47, ' ') + "|30");
+  // Clearing the screen gives text the whole width again.
+  screen.ClearScreen();
+  EXPECT_EQ(screen.TextRight(), 80);
+}
+
 TEST(ScreenModel, IgnoresAnUpsideDownRegionAndKeepsRegionsOnTheScreen) {
   ScreenModel screen(DisplayProfile::Line400);
   screen.SetTextRegion(6, 25);
