@@ -30,6 +30,22 @@ for label in "左余白数:" "文字ペン:" "標準 (SP1)" "行末" "行の形�
 done
 grep -qF "tenji-margin:" <<< "$english$japanese" && fail "an option is shown by its attribute name"
 
+# The Preview page refuses an upload larger than it takes before reading it.
+status=$("$PYTHON" - "$port" <<'PY'
+import http.client, sys
+c = http.client.HTTPConnection("127.0.0.1", int(sys.argv[1]), timeout=20)
+c.putrequest("POST", "/emb/preview")
+c.putheader("Host", "localhost")
+c.putheader("Content-Type", "multipart/form-data; boundary=x")
+c.putheader("Content-Length", str(8 * 1024 * 1024))
+c.endheaders()
+c.send(b"--x\r\n" + b" " * 1000)
+print(c.getresponse().status)
+PY
+)
+[ "$status" = 413 ] || fail "an 8 MiB upload to the Preview page answers $status"
+kill -0 "$server_pid" 2> /dev/null || fail_now "the server stopped on a big upload"
+
 # Add Printer: the page, then the form sent back with its session token.
 added=$("$PYTHON" - "$port" "file://$work/added.prn" <<'PY'
 import http.client, re, sys, urllib.parse

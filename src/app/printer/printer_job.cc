@@ -323,6 +323,7 @@ bool SendPlotterStream(pappl_job_t* job, pappl_pr_options_t*, pappl_device_t* de
     std::size_t count = std::fread(buffer, 1, sizeof(buffer), file);
     if (count == 0) break;
     if (papplDeviceWrite(device, buffer, count) < 0) {
+      papplJobSetMessage(job, "cannot write the plotter stream to the embosser");
       sent = false;
       break;
     }
