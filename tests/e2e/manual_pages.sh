@@ -13,6 +13,24 @@ done
 bash "$SOURCE/tests/support/build_locale.sh" ja_JP UTF-8 ja_JP.UTF-8 "$work/locales" ||
   fail_now "no ja_JP.UTF-8 locale"
 
+# bounded WHAT COMMAND...: COMMAND with a time limit. A page that makes a formatter run without
+# end (groff once did on a Japanese paragraph) fails by its name instead of holding the run. The
+# command may stand in a pipeline, a subshell of its own: the failure is told on the test's own
+# output (descriptor 3) and kept in a file that is counted at the end.
+TOOL_SECONDS=30
+exec 3>&1
+bounded() {
+  local what=$1
+  shift
+  timeout -k 5 "$TOOL_SECONDS" "$@"
+  local status=$?
+  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    echo "FAIL: $name: $what did not end within $TOOL_SECONDS s" >&3
+    echo "$name: $what" >> "$work/hung"
+  fi
+  return "$status"
+}
+
 shopt -s nullglob
 english=("$SOURCE"/man/*.[1-9])
 japanese=("$SOURCE"/man/ja/*.[1-9])
@@ -52,28 +70,28 @@ for page in "${english[@]}" "${japanese[@]}"; do
   # strings and registers): the page's own text, its macros and line breaking.
   for locale in ja_JP.UTF-8 C.UTF-8; do
     LOCPATH="$work/locales" LC_ALL=$locale LANG=$locale MANWIDTH=80 \
-      man --warnings=w -l "$page" > "$work/man.txt" 2> "$work/man.err" ||
+      bounded "man in $locale" man --warnings=w -l "$page" > "$work/man.txt" 2> "$work/man.err" ||
       fail "$name: man failed in $locale"
     [ -s "$work/man.err" ] && fail "$name: man in $locale: $(head -5 "$work/man.err")"
     [ -s "$work/man.txt" ] || fail "$name: man shows nothing in $locale"
   done
   # groff itself, as man-db runs it, for a reader on another man.
-  preconv -e UTF-8 "$page" | groff -mandoc -Tutf8 -ww -z 2> "$work/groff.err" ||
+  bounded preconv preconv -e UTF-8 "$page" | bounded groff groff -mandoc -Tutf8 -ww -z 2> "$work/groff.err" ||
     fail "$name: groff failed"
   [ -s "$work/groff.err" ] && fail "$name: groff: $(head -5 "$work/groff.err")"
 
-  mandoc -T lint -W warning "$page" > "$work/lint.txt" 2>&1
+  bounded "mandoc -T lint" mandoc -T lint -W warning "$page" > "$work/lint.txt" 2>&1
   [ -s "$work/lint.txt" ] && fail "$name: mandoc: $(head -5 "$work/lint.txt")"
-  mandoc -T utf8 -O width=80 "$page" > "$work/mandoc.txt" 2> "$work/mandoc.err" ||
+  bounded mandoc mandoc -T utf8 -O width=80 "$page" > "$work/mandoc.txt" 2> "$work/mandoc.err" ||
     fail "$name: mandoc cannot show it"
   [ -s "$work/mandoc.err" ] && fail "$name: mandoc: $(head -5 "$work/mandoc.err")"
 
-  lexgrog "$page" > /dev/null 2>&1 || fail "$name: no whatis line for apropos"
+  bounded lexgrog lexgrog "$page" > /dev/null 2>&1 || fail "$name: no whatis line for apropos"
 
   case $name in
     man/ja/*)
       LOCPATH="$work/locales" LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8 MANWIDTH=80 \
-        man -l "$page" 2> /dev/null | col -bx > "$work/man.txt"
+        bounded "man in ja_JP.UTF-8" man -l "$page" 2> /dev/null | col -bx > "$work/man.txt"
       japanese_text "$work/man.txt" "$name (man)" || failures=$((failures + 1))
       col -bx < "$work/mandoc.txt" > "$work/mandoc.plain"
       japanese_text "$work/mandoc.plain" "$name (mandoc)" || failures=$((failures + 1))
@@ -89,4 +107,5 @@ for page in "${japanese[@]}"; do
   [ -f "$SOURCE/man/${page##*/}" ] || fail "no English page for ${page##*/}"
 done
 
+[ -s "$work/hung" ] && failures=$((failures + $(wc -l < "$work/hung")))
 finish
