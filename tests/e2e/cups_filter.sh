@@ -4,12 +4,7 @@
 # unusable), PAGE: lines, refused options, a document of neither format, and a cancel while the
 # document arrives and in the middle of a job.
 set -u
-source "$(dirname "$0")/convert_harness.bash"
-SAMPLES=$(cd "${TENJI_SOURCE:?}" && pwd)/samples
-FILTER="$BIN/tenjiplot-cups"
-[ -x "$FILTER" ] || fail_now "no $FILTER"
-cd "$work" || exit 1
-unset PPD DEVICE_URI
+source "$(dirname "$0")/filter_harness.bash"
 
 # filter NAME EXPECTED-EXIT ARGS...: standard output to out.bin, standard error to err.txt.
 filter() {

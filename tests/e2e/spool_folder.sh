@@ -2,11 +2,7 @@
 # The private copy of a document that comes on standard input: a temporary folder that is
 # missing is a missing path (76) that names the folder, for the converter and the filter alike.
 set -u
-source "$(dirname "$0")/convert_harness.bash"
-SAMPLES=$(cd "${TENJI_SOURCE:?}" && pwd)/samples
-FILTER="$BIN/tenjiplot-cups"
-cd "$work" || exit 1
-unset PPD DEVICE_URI
+source "$(dirname "$0")/filter_harness.bash"
 
 cat "$SAMPLES/HARU.BSE" | TMPDIR="$work/missing" "$CONVERT" - > out.bin 2> err.txt
 [ $? = 1 ] || fail "converter: not status 1"

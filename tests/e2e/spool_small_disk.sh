@@ -4,11 +4,7 @@
 # of the disk is refused with "disk full" (61), naming the folder. Mounting needs root: without
 # it the test is skipped.
 set -u
-source "$(dirname "$0")/convert_harness.bash"
-SAMPLES=$(cd "${TENJI_SOURCE:?}" && pwd)/samples
-FILTER="$BIN/tenjiplot-cups"
-cd "$work" || exit 1
-unset PPD DEVICE_URI
+source "$(dirname "$0")/filter_harness.bash"
 
 [ "$(id -u)" = 0 ] || { echo "SKIP: mounting a tmpfs needs root"; exit 77; }
 mkdir small

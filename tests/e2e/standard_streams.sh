@@ -3,12 +3,8 @@
 # replaced by a file the program opens itself (the stream would go into it), and a standard
 # output that cannot be written fails with status 1 and names its error.
 set -u
-source "$(dirname "$0")/convert_harness.bash"
-SAMPLES=$(cd "${TENJI_SOURCE:?}" && pwd)/samples
-FILTER="$BIN/tenjiplot-cups"
+source "$(dirname "$0")/filter_harness.bash"
 TENJIPLOT="$BIN/tenjiplot"
-cd "$work" || exit 1
-unset PPD DEVICE_URI
 cp "$SAMPLES/HARU.BSE" doc.BSE
 
 # case NAME EXPECTED-EXIT PATTERN-OF-STDERR SHELL-COMMAND: the command runs in a shell of its
