@@ -6,6 +6,7 @@ import os, sys, tempfile, time
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
 
 base, work, sample = sys.argv[1:4]
@@ -39,14 +40,18 @@ try:
     margin = english.find_element(By.NAME, "tenji-margin")
     margin.clear()
     margin.send_keys("4")
+    # The page that answers the change has the same field: the saved value is read from it
+    # once the page with the typed value is gone.
+    typed_page = english.find_element(By.TAG_NAME, "html")
     english.find_element(By.CSS_SELECTOR, "input[type=submit]").click()
-    WebDriverWait(english, 20).until(lambda d: d.find_element(By.NAME, "tenji-margin"))
+    WebDriverWait(english, 30).until(expected_conditions.staleness_of(typed_page))
+    WebDriverWait(english, 30).until(lambda d: d.find_elements(By.NAME, "tenji-margin"))
     say("saved-margin", english.find_element(By.NAME, "tenji-margin").get_attribute("value"))
 
     # The printer's page leads to the Preview page.
     english.get(base + "/emb/")
     english.find_element(By.LINK_TEXT, "Preview").click()
-    WebDriverWait(english, 20).until(lambda d: d.find_elements(By.ID, "document"))
+    WebDriverWait(english, 30).until(lambda d: d.find_elements(By.ID, "document"))
     english.find_element(By.ID, "document").send_keys(sample)
     field = english.find_element(By.NAME, "margin")
     field.clear()

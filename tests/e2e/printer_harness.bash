@@ -29,14 +29,15 @@ free_port() {
   "$PYTHON" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
-# start_server [OPTIONS...]: the server in the background; waits (bounded) until it answers.
+# start_server [OPTIONS...]: the server in the background; waits until it answers, for a minute
+# at most (a loaded machine may take many seconds to start it).
 start_server() {
   port=$(free_port)
   "$PRINTER" server -o state-directory="$state" -o server-port="$port" -o log-level=debug "$@" \
     > "$work/server.out" 2>&1 &
   server_pid=$!
-  local i
-  for i in $(seq 100); do
+  local deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     port_answers && return 0
     kill -0 "$server_pid" 2> /dev/null || { cat "$work/server.out"; fail_now "the server ended"; }
     sleep 0.1

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "app/dialogue/operator_questions.hh"
 #include "app/dialogue/screen_preview.hh"
@@ -64,6 +65,9 @@ class KeyAfterReading : public KeyInput {
     reader_.SetPace(LineReader::Pace::Fast);  // the rest is only read to the end
     return "y";
   }
+  // The keyboard is looked at afresh from now on: the time a question of the test took is not
+  // time the job left the keyboard unwatched.
+  void Resume() { last_ = Clock::now(); }
   bool keyGiven = false;
   Clock::duration keyDelay{};
   Clock::duration longestGap{};
@@ -146,7 +150,13 @@ TEST_F(SlowLineFixture, ALineThatStopsTakingReportsTheTimeOutAndRetryGoesOnUndis
   ErrorTrap trap = [&](const ErrorReport& report) {
     reports.push_back(report.number);
     reportedAfter = Clock::now() - start;
-    reader.SetPace(LineReader::Pace::Fast);  // then Retry
+    // Retry once the printer takes again, as an operator would after seeing to it: the retry's
+    // own time-out then starts with a line that reads, however late a loaded machine runs the
+    // reader's thread.
+    reader.SetPace(LineReader::Pace::Fast);
+    const auto bound = Clock::now() + 30s;
+    while (reader.BytesRead() == 0 && Clock::now() < bound) std::this_thread::sleep_for(5ms);
+    keys.Resume();
   };
   const std::string sent = Run(settings, document, keys, trap, reader);
 

@@ -9,14 +9,18 @@ two files; with TENJI_UPDATE_SCREENS=1 the expected files are written instead.
 Usage: run_case.py CASE_FOLDER   (TENJI_BIN names the folder of the built programs)
 """
 
+import array
 import difflib
+import fcntl
 import os
 import re
 import shlex
 import shutil
 import subprocess
+import struct
 import sys
 import tempfile
+import termios
 import time
 import unicodedata
 
@@ -79,6 +83,35 @@ class Pane:
             shown = re.sub("(…\\s?)" + re.escape(random[cut:]) + "(?=/cwd)",
                            lambda m: m.group(1) + "X" * (len(random) - cut), shown)
         return shown
+
+    # The program's side of the pane's terminal, as the kernel sees it: what tmux has told the
+    # program (its size) and what the program has not read yet.
+    def terminal(self, request, answer):
+        try:
+            descriptor = os.open(self.value("#{pane_tty}"), os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+        except OSError:
+            return None  # the program has ended and its terminal is gone
+        try:
+            fcntl.ioctl(descriptor, request, answer)
+            return answer
+        except OSError:
+            return None
+        finally:
+            os.close(descriptor)
+
+    def terminal_size(self):
+        answer = self.terminal(termios.TIOCGWINSZ, bytearray(8))
+        if answer is None:
+            return None
+        rows, columns, _, _ = struct.unpack("HHHH", answer)
+        return columns, rows
+
+    def unread_bytes(self):
+        # A round trip to the server first: the keys of an earlier send-keys are then written to
+        # the terminal.
+        self.value("#{pane_id}")
+        answer = self.terminal(termios.FIONREAD, array.array("i", [0]))
+        return 0 if answer is None else answer[0]
 
     def stop(self):
         self.tmux("kill-server", check=False)
@@ -347,6 +380,16 @@ def run(folder):
             elif word == "resize":
                 w, h = rest.split()
                 pane.tmux("resize-window", "-x", w, "-y", h)
+                # tmux may give the pane its new size a little later: keys sent after this step
+                # reach the program after the size (and its SIGWINCH), as they would on a
+                # terminal resized by hand.
+                wait_until(pane, lambda: pane.terminal_size() in (None, (int(w), int(h))),
+                           "%s: the program's terminal never got the size" % where,
+                           DEFAULT_WAIT_SECONDS)
+            elif word == "read":
+                wait_until(pane, lambda: pane.unread_bytes() == 0,
+                           "%s: the program did not read the keys sent" % where,
+                           DEFAULT_WAIT_SECONDS)
             elif word == "screen":
                 compare_screen(pane, folder, rest.strip(), update)
             elif word == "ends":
