@@ -6,6 +6,7 @@
 # asked anything (CUPS_SERVER names the private socket).
 set -u
 source "$(dirname "$0")/convert_harness.bash"
+source "$(dirname "$0")/private_scheduler.bash"
 SAMPLES=$(cd "${TENJI_SOURCE:?}" && pwd)/samples
 BUILD=$(cd "$BIN/.." && pwd)
 
@@ -38,49 +39,16 @@ filter_dir=$(dirname "$(find "$root" -path '*/cups/filter/tenjiplot-cups')")
 ppd=$(find "$root" -path '*/cups/model/tenjiplot.ppd')
 [ -d "$filter_dir" ] && [ -f "$ppd" ] || fail_now "the filter or the printer description is not installed"
 
-mkdir -p etc spool/tmp cache state log out serverbin docs
-chmod 1777 spool/tmp
+private_scheduler_config "$work" "FileDevice Yes"
+mkdir -p out docs
 chmod 777 out
 # The scheduler finds filters in ServerBin/filter and MIME files in its ServerRoot.
 ln -s "$filter_dir" serverbin/filter
 ln -s /usr/lib/cups/daemon serverbin/daemon
 ln -s /usr/lib/cups/backend serverbin/backend
 cp "$(dirname "$(find "$root" -path '*/cups/mime/tenjiplot.types')")"/tenjiplot.* etc/
-cat > etc/cups-files.conf <<CONF
-User lp
-Group lp
-SystemGroup root
-ServerRoot $work/etc
-ServerBin $work/serverbin
-RequestRoot $work/spool
-TempDir $work/spool/tmp
-CacheDir $work/cache
-StateDir $work/state
-AccessLog $work/log/access_log
-ErrorLog $work/log/error_log
-PageLog $work/log/page_log
-Printcap $work/printcap
-FileDevice Yes
-CONF
-cat > etc/cupsd.conf <<CONF
-Listen $work/cups.sock
-LogLevel debug
-Browsing No
-WebInterface No
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-export CUPS_SERVER="$work/cups.sock" HOME="$work"
-cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" > log/cupsd.txt 2>&1 &
-scheduler=$!
+export HOME="$work"
+start_private_scheduler "$work"
 
 # until SECONDS COMMAND...: runs the command every 0.2 s until it succeeds or the time is up.
 until_done() {
@@ -92,8 +60,6 @@ until_done() {
     sleep 0.2
   done
 }
-scheduler_runs() { lpstat -r | grep -q 'is running'; }
-until_done 30 scheduler_runs || { cat log/cupsd.txt log/error_log; fail_now "the scheduler does not start"; }
 
 # queue NAME URI [LPADMIN-OPTIONS...]
 queue() {

@@ -5,6 +5,7 @@
 # own configuration, spool and socket (CUPS_SERVER), and both servers stop on every exit.
 set -u
 source "$(dirname "$0")/printer_harness.bash"
+source "$(dirname "$0")/private_scheduler.bash"
 if [ "$(id -u)" != 0 ]; then
   echo "SKIP: the scheduler must start as root (it then runs the backends as lp)"
   exit 77
@@ -23,49 +24,12 @@ start_server
 mkdir -p out
 chmod 755 out
 
-mkdir -p cups/etc cups/spool/tmp cups/cache cups/state cups/log cups/serverbin
-chmod 1777 cups/spool/tmp
+private_scheduler_config "$work/cups" "DataDir /usr/share/cups"
 ln -s /usr/lib/cups/daemon cups/serverbin/daemon
 ln -s /usr/lib/cups/backend cups/serverbin/backend
 ln -s /usr/lib/cups/filter cups/serverbin/filter
 cp /usr/share/cups/mime/mime.types /usr/share/cups/mime/mime.convs cups/etc/ 2> /dev/null
-cat > cups/etc/cups-files.conf <<CONF
-User lp
-Group lp
-SystemGroup root
-ServerRoot $work/cups/etc
-ServerBin $work/cups/serverbin
-DataDir /usr/share/cups
-RequestRoot $work/cups/spool
-TempDir $work/cups/spool/tmp
-CacheDir $work/cups/cache
-StateDir $work/cups/state
-AccessLog $work/cups/log/access_log
-ErrorLog $work/cups/log/error_log
-PageLog $work/cups/log/page_log
-Printcap $work/cups/printcap
-CONF
-cat > cups/etc/cupsd.conf <<CONF
-Listen $work/cups/cups.sock
-LogLevel debug
-Browsing No
-WebInterface No
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-export CUPS_SERVER="$work/cups/cups.sock"
-cupsd -f -c "$work/cups/etc/cupsd.conf" -s "$work/cups/etc/cups-files.conf" > cups/log/cupsd.txt 2>&1 &
-scheduler=$!
-for i in $(seq 150); do lpstat -r 2> /dev/null | grep -q 'is running' && break; sleep 0.2; done
-lpstat -r 2> /dev/null | grep -q 'is running' || { cat cups/log/cupsd.txt; fail_now "the scheduler does not start"; }
+start_private_scheduler "$work/cups"
 
 # emboss NAME LPADMIN-OPTIONS LP-OPTIONS DOCUMENT CONVERTER-OPTIONS: a printer of the server and a
 # CUPS queue for it; one job sent with lp arrives as the converter's stream.
