@@ -48,12 +48,17 @@ emboss() {
   "$CONVERT" $convert_options "$document" > "out/$name.want"
   local size i
   size=$(stat -c %s "out/$name.want")
-  for i in $(seq 300); do
+  # A job takes about a second, but one in a full parallel run once took longer than 30 s: the
+  # wait is bounded at a minute and a half, and a stream that does not arrive is shown with the
+  # scheduler's lines about its queue.
+  for i in $(seq 900); do
     [ "$(stat -c %s "out/$name.prn")" -ge "$size" ] && break
     sleep 0.1
   done
-  cmp -s "out/$name.prn" "out/$name.want" ||
-    fail "$name: lpadmin $lpadmin_options, lp $lp_options: the stream differs from tenjiplot-convert $convert_options"
+  if ! cmp -s "out/$name.prn" "out/$name.want"; then
+    fail "$name: lpadmin $lpadmin_options, lp $lp_options: the stream differs from tenjiplot-convert $convert_options ($(stat -c %s "out/$name.prn") of $size bytes arrived)"
+    grep -a "$name" cups/log/error_log | tail -n 20
+  fi
 }
 
 # A raw IPP queue: the document goes as it is, the server tells its format by its marks, and
