@@ -7,11 +7,12 @@
 #include "app/common/error_messages.hh"
 #include "app/common/fixed_answers.hh"
 #include "app/common/svg_pages.hh"
-#include "app/common/text_output.hh"
 #include "formats/document_header.hh"
 #include "job/print_job.hh"
+#include "platform/base/shift_jis.hh"
 #include "platform/system/output_directory.hh"
 #include "platform/system/posix_files.hh"
+#include "platform/system/standard_streams.hh"
 
 namespace tenji {
 namespace {
@@ -27,13 +28,17 @@ std::string SvgFailureText(const SvgWriteFailed& failure) {
   return "cannot write the page picture " + failure.path + ": " + ErrorText(failure.error);
 }
 
-}  // namespace
-
-std::string ErrorText(int number) {
+std::string ErrorTextIn(int number, const char* codeSet) {
   std::optional<std::string> message = ErrorMessage(number);
-  std::string text = message ? ForTerminal(*message) : "error";
+  std::string text = message ? ShiftJisTo(*message, codeSet) : "error";
   return text + " (" + std::to_string(number) + ")";
 }
+
+}  // namespace
+
+std::string ErrorText(int number) { return ErrorTextIn(number, LocaleCodeSet()); }
+
+std::string ErrorTextUtf8(int number) { return ErrorTextIn(number, "UTF-8"); }
 
 ConversionJob ConversionJobOf(const JobRequest& request, const PageRange& range) {
   ConversionJob job;

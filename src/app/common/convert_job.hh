@@ -45,5 +45,7 @@ int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& outpu
 
 // The Japanese message of an error number and the number, in the user's code set.
 std::string ErrorText(int number);
+// The same in UTF-8 whatever the locale, for the printing service's log and web pages.
+std::string ErrorTextUtf8(int number);
 
 }  // namespace tenji

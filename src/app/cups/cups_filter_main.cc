@@ -10,13 +10,11 @@
 #include "app/cups/cups_format.hh"
 #include "app/cups/cups_options.hh"
 #include "app/cups/printer_description.hh"
-#include "app/common/error_messages.hh"
 #include "app/common/error_messages_english.hh"
 #include "app/common/program_version.hh"
 #include "app/common/text_output.hh"
 #include "app/common/watched_sink.hh"
 #include "platform/system/standard_streams.hh"
-#include "platform/base/shift_jis.hh"
 #include "platform/base/error_numbers.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/termination_signal.hh"
@@ -35,13 +33,8 @@ void Tell(const std::string& prefix, const std::string& text) {
   WriteToStandardError(out);
 }
 
-std::string JapaneseErrorText(int number) {
-  std::optional<std::string> message = ErrorMessage(number);
-  return (message ? ShiftJisTo(*message, "UTF-8") : "error") + " (" + std::to_string(number) + ")";
-}
-
 void TellError(int number, const std::string& english) {
-  Tell("ERROR:", JapaneseErrorText(number) + "\n" + english + " (" + std::to_string(number) + ")");
+  Tell("ERROR:", ErrorTextUtf8(number) + "\n" + english + " (" + std::to_string(number) + ")");
 }
 
 // The stream goes to standard output, whatever the queue's device.

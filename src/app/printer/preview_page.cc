@@ -72,7 +72,7 @@ class PreviewReport : public ConversionReport {
   void UnsupportedFormat(const std::string&, const std::string& expected) override {
     problem = "the document does not carry the marks " + expected;
   }
-  void JobError(int number) override { problem = ErrorText(number); }
+  void JobError(int number) override { problem = ErrorTextUtf8(number); }
   void Failure(const std::string& text) override { problem = text; }
 
   std::vector<int> pages;

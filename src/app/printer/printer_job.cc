@@ -12,14 +12,12 @@
 #include <vector>
 
 #include "app/common/convert_job.hh"
-#include "app/common/error_messages.hh"
 #include "app/common/error_messages_english.hh"
 #include "app/common/text_output.hh"
 #include "app/common/watched_sink.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_job_request.hh"
-#include "platform/base/shift_jis.hh"
 #include "platform/base/error_numbers.hh"
 #include "platform/system/posix_files.hh"
 
@@ -29,10 +27,7 @@ namespace {
 // The Japanese message with its number, then the English one: what the job and the printer's
 // page show of a numbered error.
 std::string NumberedErrorText(int number, const std::string& english) {
-  std::optional<std::string> message = ErrorMessage(number);
-  const std::string japanese = message ? ShiftJisTo(*message, "UTF-8") : "error";
-  const std::string n = " (" + std::to_string(number) + ")";
-  return japanese + n + " / " + english + n;
+  return ErrorTextUtf8(number) + " / " + english + " (" + std::to_string(number) + ")";
 }
 
 // The printer's status page shows why its last job stopped at the device, as a link to its

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/program_version.hh"
 #include "app/printer/local_devices.hh"
 #include "app/printer/printer_command_line.hh"
 #include "app/printer/printer_driver.hh"
@@ -17,7 +18,6 @@ namespace tenji {
 namespace {
 
 constexpr const char* kProgram = "tenjiplot-printer";
-constexpr const char* kVersion = "0.5";
 // Passed on to a server that a client starts, so that it serves the same folder.
 constexpr const char* kStateVariable = "TENJIPLOT_PRINTER_STATE_DIRECTORY";
 
@@ -125,7 +125,8 @@ int Run(int argc, char** argv) {
     args.push_back(uri.data());
   }
   args.push_back(nullptr);
-  return papplMainloop(static_cast<int>(args.size() - 1), args.data(), kVersion, nullptr, 1, kPrinterDrivers, nullptr,
+  const std::string version(ProgramVersion());
+  return papplMainloop(static_cast<int>(args.size() - 1), args.data(), version.c_str(), nullptr, 1, kPrinterDrivers, nullptr,
                        FillPrinterDriver, nullptr, nullptr, CreatePrinterSystem, Usage, &setup);
 }
 
