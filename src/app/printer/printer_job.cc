@@ -323,6 +323,11 @@ bool SendPlotterStream(pappl_job_t* job, pappl_pr_options_t*, pappl_device_t* de
       break;
     }
   }
+  // A read that fails also ends the loop: the rest of the stream never reached the embosser.
+  if (sent && std::ferror(file)) {
+    papplJobSetMessage(job, "cannot read the spooled stream");
+    sent = false;
+  }
   std::fclose(file);
   papplDeviceFlush(device);
   return sent;
