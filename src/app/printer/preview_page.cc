@@ -245,6 +245,7 @@ void Emboss(pappl_client_t* client, pappl_printer_t* printer, int numForm, cups_
   pappl_job_t* job = papplJobCreateWithFile(printer, user && *user ? user : "guest", MimeTypeOf(*format),
                                             "Preview", 0, nullptr, copy.c_str());
   if (job == nullptr) {
+    ForgetJobValues(copy);
     RemoveFileOrFolder(copy);
     ShowMessage(client, "the job could not be made");
     return;

@@ -254,6 +254,8 @@ void RememberJobValues(const std::string& filename, std::map<std::string, std::s
   Remembered()[filename] = RememberedJob{std::move(values), range};
 }
 
+void ForgetJobValues(const std::string& filename) { TakeRemembered(filename); }
+
 bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
   pappl_printer_t* printer = papplJobGetPrinter(job);
   const char* deviceUri = papplPrinterGetDeviceURI(printer);
