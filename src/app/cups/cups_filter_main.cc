@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/common/convert_job.hh"
-#include "app/cups/cups_format.hh"
 #include "app/cups/cups_options.hh"
 #include "app/cups/printer_description.hh"
 #include "app/common/error_messages_english.hh"
 #include "app/common/program_version.hh"
+#include "app/common/sniffed_format.hh"
 #include "app/common/text_output.hh"
 #include "app/common/watched_sink.hh"
 #include "platform/system/standard_streams.hh"

@@ -14,8 +14,8 @@ struct SniffedFormat {
   std::string baseMark;                  // bytes 509-512 as read
 };
 
-// The format of a document that has no name to go by (a spool file): BES by its marks at
-// bytes 1-8 and 22-26, else BASE by its mark at bytes 509-512.
+// The format of a document that has no name to go by (a spool file, an upload): BES by its
+// marks at bytes 1-8 and 22-26, else BASE by its mark at bytes 509-512.
 SniffedFormat SniffDocumentFormat(DocumentChannel& document);
 
 }  // namespace tenji
