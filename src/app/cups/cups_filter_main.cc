@@ -120,9 +120,7 @@ int RunFilter(int argc, char** argv) {
     SniffedFormat sniffed = SniffDocumentFormat(channel);
     if (!sniffed.format) {
       Tell("ERROR:", "未対応の書式です。X(" + ShowBytesForLog(sniffed.besMarks) +
-                         ") O(%BET400%53322) X(" + ShowBytesForLog(sniffed.baseMark) + ") O(3222)\n" +
-                         "neither a BES document (%BET400% at byte 1 and 53322 at byte 22) nor a "
-                         "BASE document (3222 at byte 509)");
+                         ") O(%BET400%53322) X(" + ShowBytesForLog(sniffed.baseMark) + ") O(3222)\n" + kNeitherFormatText);
       return 1;
     }
     format = sniffed.format;
