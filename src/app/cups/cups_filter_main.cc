@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/common/convert_job.hh"
-#include "app/cups/cups_format.hh"
 #include "app/cups/cups_options.hh"
 #include "app/cups/printer_description.hh"
 #include "app/common/error_messages_english.hh"
 #include "app/common/program_version.hh"
+#include "app/common/sniffed_format.hh"
 #include "app/common/text_output.hh"
 #include "app/common/watched_sink.hh"
 #include "platform/system/standard_streams.hh"
@@ -120,9 +120,7 @@ int RunFilter(int argc, char** argv) {
     SniffedFormat sniffed = SniffDocumentFormat(channel);
     if (!sniffed.format) {
       Tell("ERROR:", "未対応の書式です。X(" + ShowBytesForLog(sniffed.besMarks) +
-                         ") O(%BET400%53322) X(" + ShowBytesForLog(sniffed.baseMark) + ") O(3222)\n" +
-                         "neither a BES document (%BET400% at byte 1 and 53322 at byte 22) nor a "
-                         "BASE document (3222 at byte 509)");
+                         ") O(%BET400%53322) X(" + ShowBytesForLog(sniffed.baseMark) + ") O(3222)\n" + kNeitherFormatText);
       return 1;
     }
     format = sniffed.format;

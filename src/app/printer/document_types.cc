@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "formats/document_header.hh"
+#include "app/common/sniffed_format.hh"
 #include "platform/base/error_trap.hh"
 
 namespace tenji {
@@ -35,9 +35,7 @@ std::optional<DocumentFormat> SniffDocumentBytes(const unsigned char* bytes, std
   ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
   try {
     DocumentChannel channel(header, trap);
-    if (CheckBesHeader(channel).valid) return DocumentFormat::Bes;
-    if (CheckBaseHeader(channel).valid) return DocumentFormat::Base;
-    return std::nullopt;
+    return SniffDocumentFormat(channel).format;
   } catch (const JobAbandoned&) {
     return std::nullopt;
   }

@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/common/sniffed_format.hh"
 #include "app/printer/document_types.hh"
 
 namespace tenji {
@@ -74,8 +75,7 @@ std::string FormatRefusal(const std::string& mimeType) {
   if (mimeType == kBesMimeType || mimeType == kBaseMimeType || mimeType == kPlotterMimeType)
     return {};
   if (mimeType == kUnknownMimeType || mimeType == "application/octet-stream" || mimeType.empty())
-    return "未対応の書式です。 / refused: neither a BES document (%BET400% at byte 1 and 53322 at "
-           "byte 22) nor a BASE document (3222 at byte 509)";
+    return std::string("未対応の書式です。 / refused: ") + kNeitherFormatText;
   return "未対応の書式です。 / refused: " + mimeType +
          " cannot be embossed; send a BES or BASE document";
 }

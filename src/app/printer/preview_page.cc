@@ -11,6 +11,7 @@
 
 #include "app/common/convert_job.hh"
 #include "app/common/job_request.hh"
+#include "app/common/sniffed_format.hh"
 #include "app/common/svg_pages.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/printer_job.hh"
@@ -199,7 +200,7 @@ bool Upload(pappl_client_t* client, int numForm, cups_option_t* form, const std:
     format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
   if (choice.error.empty() && !bytes) choice.error = "no document was uploaded, or it is larger than 1 MiB";
   if (choice.error.empty() && !format)
-    choice.error = "refused: neither a BES document (%BET400% at byte 1 and 53322 at byte 22) nor a BASE document (3222 at byte 509)";
+    choice.error = std::string("refused: ") + kNeitherFormatText;
   if (!choice.error.empty()) {
     ShowMessage(client, choice.error);
     ShowForm(client, action, choice);
@@ -245,6 +246,7 @@ void Emboss(pappl_client_t* client, pappl_printer_t* printer, int numForm, cups_
   pappl_job_t* job = papplJobCreateWithFile(printer, user && *user ? user : "guest", MimeTypeOf(*format),
                                             "Preview", 0, nullptr, copy.c_str());
   if (job == nullptr) {
+    ForgetJobValues(copy);
     RemoveFileOrFolder(copy);
     ShowMessage(client, "the job could not be made");
     return;

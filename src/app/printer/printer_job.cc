@@ -254,6 +254,8 @@ void RememberJobValues(const std::string& filename, std::map<std::string, std::s
   Remembered()[filename] = RememberedJob{std::move(values), range};
 }
 
+void ForgetJobValues(const std::string& filename) { TakeRemembered(filename); }
+
 bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
   pappl_printer_t* printer = papplJobGetPrinter(job);
   const char* deviceUri = papplPrinterGetDeviceURI(printer);
@@ -322,6 +324,11 @@ bool SendPlotterStream(pappl_job_t* job, pappl_pr_options_t*, pappl_device_t* de
       sent = false;
       break;
     }
+  }
+  // A read that fails also ends the loop: the rest of the stream never reached the embosser.
+  if (sent && std::ferror(file)) {
+    papplJobSetMessage(job, "cannot read the spooled stream");
+    sent = false;
   }
   std::fclose(file);
   papplDeviceFlush(device);

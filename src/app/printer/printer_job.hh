@@ -18,6 +18,8 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void* data);
 // makes without job attributes): the attribute values by name, and its page range.
 void RememberJobValues(const std::string& filename, std::map<std::string, std::string> values,
                        PageRange range);
+// Drops the values remembered for `filename` when its job could not be made after all.
+void ForgetJobValues(const std::string& filename);
 
 // The printer's own format, the plotter stream, goes to the device as it is.
 bool SendPlotterStream(pappl_job_t* job, pappl_pr_options_t* options, pappl_device_t* device);

@@ -1,4 +1,4 @@
-#include "app/cups/cups_format.hh"
+#include "app/common/sniffed_format.hh"
 
 #include "formats/document_header.hh"
 

@@ -14,8 +14,13 @@ struct SniffedFormat {
   std::string baseMark;                  // bytes 509-512 as read
 };
 
-// The format of a document that has no name to go by (a spool file): BES by its marks at
-// bytes 1-8 and 22-26, else BASE by its mark at bytes 509-512.
+// The format of a document that has no name to go by (a spool file, an upload): BES by its
+// marks at bytes 1-8 and 22-26, else BASE by its mark at bytes 509-512.
 SniffedFormat SniffDocumentFormat(DocumentChannel& document);
+
+// Why a document of neither format is refused, where each program says so.
+inline constexpr const char* kNeitherFormatText =
+    "neither a BES document (%BET400% at byte 1 and 53322 at byte 22) nor a BASE document (3222 "
+    "at byte 509)";
 
 }  // namespace tenji
