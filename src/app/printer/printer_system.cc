@@ -1,7 +1,6 @@
 #include "app/printer/printer_system.hh"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "app/printer/preview_page.hh"
 #include "app/printer/printer_job.hh"
 #include "app/printer/printer_strings.hh"
+#include "platform/base/parse_number.hh"
 #include "platform/system/printer_host.hh"
 
 namespace tenji {
@@ -63,14 +63,11 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   const std::string& dir = setup.stateDirectory;
   int port = 0;
   if (const char* text = option("server-port")) {
-    char* end = nullptr;
-    long value = std::strtol(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || value < 0 || value > 65535) {
+    if (!ParseNumber(text, 0, 65535, port)) {
       std::fprintf(stderr, "%s: server-port: a port number from 0 to 65535 (got \"%s\")\n",
                    setup.programName.c_str(), text);
       return nullptr;
     }
-    port = static_cast<int>(value);
   }
   const std::string spool = dir + "/spool";
   std::string log = dir + "/" + setup.programName + ".log";
