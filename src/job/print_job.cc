@@ -1,7 +1,6 @@
 #include "job/print_job.hh"
 
-#include "formats/base_reader.hh"
-#include "formats/bes_reader.hh"
+#include "formats/document_pages.hh"
 #include "job/job_context.hh"
 #include "job/job_page_sink.hh"
 #include "platform/base/int16.hh"
@@ -16,12 +15,6 @@ std::unique_ptr<ReadableFile> OpenDocument(PrintPlatform& platform, const std::s
     return opened.error;
   });
   return std::move(opened.channel);
-}
-
-PageResult ReadPage(PageReading& reading, DocumentFormat format, std::uint32_t position,
-                    bool printIt) {
-  return format == DocumentFormat::Bes ? ReadBesPage(reading, position, printIt)
-                                       : ReadBasePage(reading, position, printIt);
 }
 
 }  // namespace
@@ -54,8 +47,7 @@ void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChanne
   JobContext job{settings,          platform.questions, platform.preview, *channels.document,
                  *channels.plotter, platform.trap,      platform.dotObserver};
   JobPageReading pages(job);
-  const std::uint32_t firstPage =
-      settings.format == DocumentFormat::Bes ? kBesFirstPagePosition : kBaseFirstPagePosition;
+  const std::uint32_t firstPage = FirstPagePosition(settings.format);
 
   const int copies = settings.copies;
   for (int copy = 1; copy <= copies; ++copy) {
@@ -70,7 +62,7 @@ void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChanne
         job.plotter.Write(PenCommand(settings.pen));
       }
       const std::uint64_t dotsBefore = job.plotter.CommandsWritten();
-      PageResult result = ReadPage(pages.Reading(), settings.format, position, printIt);
+      PageResult result = ReadPageOf(settings.format, pages.Reading(), position, printIt);
       position = result.nextPosition;
       // A page aborted before its first dot has no sheet of its own to eject: the page before
       // has been advanced already, and a second advance would waste a blank sheet.

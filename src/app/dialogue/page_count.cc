@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "formats/base_reader.hh"
-#include "formats/bes_reader.hh"
 #include "formats/document_channel.hh"
+#include "formats/document_pages.hh"
 #include "formats/page_reader.hh"
 #include "formats/page_sink.hh"
 #include "platform/base/error_trap.hh"
@@ -37,15 +36,13 @@ std::optional<int> PagesToEmboss(FileSystem& files, const JobSettings& settings)
     DocumentChannel document(*opened.channel, trap);
     NoSink sink;
     PageReading reading{document, trap, sink};
-    const bool bes = settings.format == DocumentFormat::Bes;
-    std::uint32_t position = bes ? kBesFirstPagePosition : kBaseFirstPagePosition;
+    std::uint32_t position = FirstPagePosition(settings.format);
     const int last = settings.endPage > 0 ? settings.endPage : 32767;
     int pages = 0;
     // As the job: a page is read, then the copy ends at the end of the document.
     while (pages < last) {
       ++pages;
-      position = (bes ? ReadBesPage(reading, position, false) : ReadBasePage(reading, position, false))
-                     .nextPosition;
+      position = ReadPageOf(settings.format, reading, position, false).nextPosition;
       if (position >= document.Length()) break;
     }
     return pages >= settings.startPage ? pages - settings.startPage + 1 : 0;
