@@ -10,7 +10,6 @@ namespace tenji {
 namespace {
 
 constexpr int kSlotWidth = 16;
-constexpr int kSlotsPerRow = 5;
 // Between the range of entries and the keys, and between the keys and the name.
 constexpr int kNameRowGap = 2;
 

@@ -9,8 +9,6 @@
 namespace tenji {
 namespace {
 
-constexpr int kSlotsPerRow = 5;
-
 bool IsDocumentName(const std::string& name) {
   if (name.size() < 4) return false;
   const std::string tail = name.substr(name.size() - 4);

@@ -14,6 +14,9 @@ inline constexpr char kDirectoryMarker = '\0';
 // The entry of the parent directory: ".." and the marker.
 inline const std::string kParentEntry = std::string("..") + kDirectoryMarker;
 
+// The entries of a screen stand in rows of this many, so Up and Down move by a row.
+inline constexpr int kSlotsPerRow = 5;
+
 // One entry of a listing: its 8.3 name (a directory's with the marker) and the name the host
 // gives it, shown for the highlighted entry.
 struct ChooserEntry {

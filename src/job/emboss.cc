@@ -21,9 +21,6 @@ struct DotOffset {
 constexpr DotOffset kDots[6] = {{0, 0.0f, 0.0f},  {1, 0.0f, 6.0f}, {2, 0.0f, 12.0f},
                                 {3, 6.0f, 0.0f},  {4, 6.0f, 6.0f}, {5, 6.0f, 12.0f}};
 
-// Nearest integer, ties to even (the default rounding mode).
-int RoundToPixel(float value) { return static_cast<int>(std::nearbyint(value)); }
-
 void EmitDot(JobContext& job, const DotPlacement& placement, float y,
              const DotCommandText& command) {
   if (job.dotObserver) job.dotObserver(placement.squeezedX, y);
@@ -52,11 +49,6 @@ DotPlacement PlaceDot(float x, float y, int leftMargin) {
   placement.plotterX = static_cast<long long>(std::floor(plotterX));
   placement.plotterY = static_cast<long long>(std::floor(plotterY));
   return placement;
-}
-
-PreviewPixel PreviewPixelOf(float squeezedX, float y, DisplayProfile profile) {
-  float rowOffset = profile == DisplayProfile::Vga480 ? 45.0f : 15.0f;
-  return {RoundToPixel(squeezedX / 2.0f + 200.0f), RoundToPixel(y / 2.0f + rowOffset)};
 }
 
 DotCommandText DotCommand(long long plotterX, long long plotterY) {

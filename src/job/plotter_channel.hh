@@ -111,7 +111,7 @@ class PlotterChannel {
       AfterPacedPiece();
     else if (unbuffered_)
       Flush();
-    else if (used_ >= kFlushThreshold)
+    else  // a buffered sink past its flush threshold
       FlushWholeBlocks();
   }
   // Hands over what ends on a multiple of kBlock bytes of the stream and keeps the rest.

@@ -10,6 +10,17 @@ namespace {
 const auto kNoHandle = reinterpret_cast<iconv_t>(-1);
 constexpr auto kFailed = static_cast<std::size_t>(-1);
 
+// The bytes of the UTF-8 character at the start of `text`; 1 for a byte that starts no
+// well-formed sequence.
+std::size_t Utf8Length(std::string_view text) {
+  auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length > text.size()) return 1;
+  for (std::size_t k = 1; k < length; ++k)
+    if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) return 1;
+  return length;
+}
+
 }  // namespace
 
 TextConverter::TextConverter(const char* toCode, const char* fromCode)
@@ -69,6 +80,20 @@ std::string TextConverter::ConvertReplacing(std::string_view input, char replace
     input.remove_prefix(1);
   }
   return output;
+}
+
+std::string TextConverter::ConvertEachUtf8Character(std::string_view utf8, char replacement) {
+  std::string result;
+  std::string piece;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t length = Utf8Length(utf8.substr(i));
+    if (Convert(utf8.substr(i, length), piece))
+      result += piece;
+    else
+      result += replacement;
+    i += length;
+  }
+  return result;
 }
 
 }  // namespace tenji

@@ -26,6 +26,11 @@ class TextConverter {
   // the conversion goes on after it.
   std::string ConvertReplacing(std::string_view input, char replacement);
 
+  // For a UTF-8 source, character by character: a character that has no form in the target,
+  // and a byte that starts no well-formed UTF-8 sequence (a Latin-1 name, say), each become
+  // one `replacement`, and the characters after it are kept.
+  std::string ConvertEachUtf8Character(std::string_view utf8, char replacement);
+
  private:
   // Converts what of `input` it can onto the end of `output`; `input` keeps what is left at the
   // first sequence that does not convert. The errno of that stop, or 0.

@@ -93,7 +93,7 @@ void ScreenModel::PutByte(std::uint8_t byte, ScreenCell::Part part) {
   ClearCellPair(row_, column_);
   At(row_, column_) = ScreenCell{byte, part, static_cast<std::uint8_t>(foreground_),
                                  static_cast<std::uint8_t>(background_)};
-  if (column_ >= textRight_ || column_ == kColumns) {
+  if (column_ >= textRight_) {
     wrapPending_ = true;
   } else {
     ++column_;

@@ -26,16 +26,7 @@ bool ToHostName(std::string_view sjis, std::string& utf8) {
 std::string ShownName(TextConverter& toShiftJis, std::string_view utf8) {
   std::string sjis;
   if (toShiftJis.Convert(utf8, sjis)) return sjis;
-  sjis.clear();
-  for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t length = 1;
-    while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
-      ++length;
-    std::string character;
-    sjis += toShiftJis.Convert(utf8.substr(i, length), character) ? character : "?";
-    i += length;
-  }
-  return sjis;
+  return toShiftJis.ConvertEachUtf8Character(utf8, '?');
 }
 
 std::size_t DirectoryTextLength(const std::vector<std::string>& names) {

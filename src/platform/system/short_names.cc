@@ -22,30 +22,10 @@ class ShiftJisEncoder {
 
   // Character by character: what does not convert becomes "_".
   std::string ConvertLeniently(std::string_view utf8) {
-    std::string result, piece;
-    for (std::size_t i = 0; i < utf8.size();) {
-      std::size_t length = Utf8Length(utf8.substr(i));
-      if (Convert(utf8.substr(i, length), piece)) {
-        result += piece;
-      } else {
-        result += '_';
-      }
-      i += length;
-    }
-    return result;
+    return converter_.ConvertEachUtf8Character(utf8, '_');
   }
 
  private:
-  // The bytes of the UTF-8 character at the start of `text`; a byte that starts no well-formed
-  // sequence (a Latin-1 name, say) stands alone, so the characters after it are kept.
-  static std::size_t Utf8Length(std::string_view text) {
-    auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (length > text.size()) return 1;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) return 1;
-    return length;
-  }
   TextConverter converter_{"CP932", "UTF-8"};
 };
 

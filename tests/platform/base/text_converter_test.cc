@@ -44,6 +44,16 @@ TEST(TextConverter, ReplacesEveryByteThatDoesNotConvertAndGoesOn) {
   EXPECT_EQ(toUtf8.ConvertReplacing(many, '?'), expected);
 }
 
+TEST(TextConverter, ReplacesEachUtf8CharacterThatDoesNotConvert) {
+  TextConverter toShiftJis("CP932", "UTF-8");
+  // é (two bytes) and an emoji (four) have no Shift-JIS form: one replacement each. A Latin-1
+  // byte, a cut-off sequence and a stray continuation byte are one each per byte.
+  EXPECT_EQ(toShiftJis.ConvertEachUtf8Character("caf\xC3\xA9 \xF0\x9F\x98\x80!", '?'), "caf? ?!");
+  EXPECT_EQ(toShiftJis.ConvertEachUtf8Character("caf\xE9.bes", '_'), "caf_.bes");
+  EXPECT_EQ(toShiftJis.ConvertEachUtf8Character("\x80\x80\xE7\x82", '?'), "????");
+  EXPECT_EQ(toShiftJis.ConvertEachUtf8Character("\xE7\x82\xB9\xE5\xAD\x97", '?'), "\x93\x5F\x8E\x9A");
+}
+
 TEST(TextConverter, AStatefulTargetIsLeftInItsInitialState) {
   TextConverter toJis("ISO-2022-JP", "CP932");
   if (!toJis.Usable()) GTEST_SKIP() << "no ISO-2022-JP conversion";
