@@ -67,6 +67,25 @@ try:
     WebDriverWait(english, 30).until(lambda d: d.find_elements(By.ID, "message"))
     say("emboss", english.find_element(By.ID, "message").text)
 
+    # A preview whose place in the spool later previews have taken is not embossed: its button
+    # says so instead of embossing somebody else's document.
+    english.get(base + "/emb/preview")
+    english.find_element(By.ID, "document").send_keys(sample)
+    english.find_element(By.ID, "show").click()
+    WebDriverWait(english, 30).until(lambda d: d.find_elements(By.ID, "emboss"))
+    first_tab = english.current_window_handle
+    english.switch_to.new_window("tab")
+    for _ in range(8):
+        english.get(base + "/emb/preview")
+        english.find_element(By.ID, "document").send_keys(sample)
+        english.find_element(By.ID, "show").click()
+        WebDriverWait(english, 30).until(lambda d: d.find_elements(By.ID, "emboss"))
+    english.close()
+    english.switch_to.window(first_tab)
+    english.find_element(By.ID, "emboss").click()
+    WebDriverWait(english, 30).until(lambda d: d.find_elements(By.ID, "message"))
+    say("stale-emboss", english.find_element(By.ID, "message").text)
+
     # Something that is neither BES nor BASE is refused.
     english.get(base + "/emb/preview")
     other = os.path.join(work, "notes.BES")

@@ -43,6 +43,8 @@ cmp -s want.prn emb.prn || fail "the saved default margin did not reach the job"
 for label in "左余白数:" "文字ペン:" "行の形式:"; do
   [[ "$(line labels-ja)" == *"$label"* ]] || fail "the Japanese defaults page lacks \"$label\""
 done
+[ "$(line stale-emboss)" = "the preview is gone: upload the document again" ] ||
+  fail "Emboss on a preview whose place later previews took says \"$(line stale-emboss)\""
 [ "$(line preview-ja)" = "ページを表示" ] || fail "the Japanese Preview page's button reads \"$(line preview-ja)\""
 # The upload was kept in the spool only.
 ls "$state/spool" | grep -q '^preview-' || fail "no preview in the spool"

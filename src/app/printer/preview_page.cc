@@ -1,8 +1,11 @@
 #include "app/printer/preview_page.hh"
 
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -29,6 +32,9 @@ std::string& Spool() {
   return spool;
 }
 std::atomic<int> nextSlot{0};
+// The upload each slot holds now, counted from 1 (0: none): the Emboss button names its upload,
+// not only its slot, so a slot taken over by later previews is never embossed in its place.
+std::array<std::atomic<int>, kPreviewSlots> uploadInSlot{};
 
 std::string SlotDocument(int slot) { return Spool() + "/preview-" + std::to_string(slot) + ".doc"; }
 std::string SlotPictures(int slot) { return Spool() + "/preview-" + std::to_string(slot); }
@@ -162,19 +168,20 @@ PreviewReport DrawPages(int slot, DocumentFormat format, const PreviewChoice& ch
   return report;
 }
 
-void ShowPages(pappl_client_t* client, const std::string& action, int slot, const PreviewChoice& choice,
+void ShowPages(pappl_client_t* client, const std::string& action, int upload, const PreviewChoice& choice,
                const PreviewReport& report) {
+  const int slot = upload % kPreviewSlots;
   if (!report.problem.empty()) ShowMessage(client, report.problem);
   papplClientHTMLStartForm(client, action.c_str(), false);
   papplClientHTMLPrintf(client,
                         "<input type=\"hidden\" name=\"action\" value=\"emboss\">"
-                        "<input type=\"hidden\" name=\"slot\" value=\"%d\">"
+                        "<input type=\"hidden\" name=\"upload\" value=\"%d\">"
                         "<input type=\"hidden\" name=\"start\" value=\"%d\">"
                         "<input type=\"hidden\" name=\"end\" value=\"%d\">"
                         "<input type=\"hidden\" name=\"margin\" value=\"%d\">"
                         "<input type=\"hidden\" name=\"pen\" value=\"%s\">"
                         "<p><input type=\"submit\" id=\"emboss\" value=\"%s\"></p></form>\n",
-                        slot, choice.startPage, choice.endPage, choice.margin, choice.pen.c_str(),
+                        upload, choice.startPage, choice.endPage, choice.margin, choice.pen.c_str(),
                         Loc(client, "Emboss"));
   for (int page : report.pages) {
     std::optional<std::string> svg =
@@ -206,26 +213,32 @@ bool Upload(pappl_client_t* client, int numForm, cups_option_t* form, const std:
     ShowForm(client, action, choice);
     return false;
   }
-  const int slot = nextSlot++ % kPreviewSlots;
+  const int upload = nextSlot++;
+  const int slot = upload % kPreviewSlots;
+  uploadInSlot[slot] = 0;
   if (!WriteWhole(SlotDocument(slot), *bytes)) {
     ShowMessage(client, "cannot keep the document in the spool");
     ShowForm(client, action, choice);
     return false;
   }
   // The slot remembers its format by the file's own marks; nothing else is kept.
-  ShowPages(client, action, slot, choice, DrawPages(slot, *format, choice));
+  uploadInSlot[slot] = upload + 1;
+  ShowPages(client, action, upload, choice, DrawPages(slot, *format, choice));
   return true;
 }
 
 void Emboss(pappl_client_t* client, pappl_printer_t* printer, int numForm, cups_option_t* form,
             const std::string& action) {
   PreviewChoice choice = ReadChoice(numForm, form);
-  const char* slotText = cupsGetOption("slot", numForm, form);
-  int slot = slotText && slotText[0] >= '0' && slotText[0] < '0' + kPreviewSlots && !slotText[1]
-                 ? slotText[0] - '0'
-                 : -1;
+  const char* uploadText = cupsGetOption("upload", numForm, form);
+  int upload = -1;
+  if (uploadText != nullptr) {
+    const char* end = uploadText + std::strlen(uploadText);
+    if (std::from_chars(uploadText, end, upload).ptr != end || *uploadText == '\0') upload = -1;
+  }
+  const int slot = upload >= 0 ? upload % kPreviewSlots : -1;
   std::optional<std::string> bytes;
-  if (slot >= 0) bytes = ReadWhole(SlotDocument(slot), kPreviewUploadLimit);
+  if (slot >= 0 && uploadInSlot[slot] == upload + 1) bytes = ReadWhole(SlotDocument(slot), kPreviewUploadLimit);
   std::optional<DocumentFormat> format;
   if (bytes)
     format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
