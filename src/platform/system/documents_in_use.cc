@@ -33,9 +33,7 @@ DocumentInUse::~DocumentInUse() {
   if (found != held.end()) held.erase(found);
 }
 
-bool IsDocumentInUse(int fd) {
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) return false;
+bool IsDocumentInUse(const struct stat& info) {
   const auto& held = Held();
   return std::find(held.begin(), held.end(), std::make_pair(info.st_dev, info.st_ino)) !=
          held.end();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace tenji {
@@ -21,7 +22,7 @@ class DocumentInUse {
   ino_t inode_ = 0;
 };
 
-// Whether the file open on `fd` is a document held open at present.
-bool IsDocumentInUse(int fd);
+// Whether the file that `info` describes (as fstat gave it) is a document held open at present.
+bool IsDocumentInUse(const struct stat& info);
 
 }  // namespace tenji

@@ -104,8 +104,8 @@ Opened<ByteSink> OpenOutputFile(const std::string& path) {
     return {nullptr, error};
   }
   struct stat info {};
-  if (IsDocumentInUse(fd.Get())) return {nullptr, kErrorAlreadyOpen};
   if (::fstat(fd.Get(), &info) != 0) return {nullptr, ErrorNumberForErrno(errno, Access::Writing)};
+  if (IsDocumentInUse(info)) return {nullptr, kErrorAlreadyOpen};
   if (S_ISREG(info.st_mode) && info.st_size != 0 && ::ftruncate(fd.Get(), 0) != 0)
     return {nullptr, ErrorNumberForErrno(errno, Access::Writing)};
   return {std::make_unique<FdSink>(std::move(fd)), 0};
