@@ -386,8 +386,8 @@ TEST(PlotterChannelCommands, ABatchWritesWhatTheCommandsGiveOneByOne) {
       texts.push_back(::tenji::DotCommand(x * x * x * 997 % 100003, x * 7919 % 10007));
     for (int round = 0; round < 600; ++round) {
       std::vector<const DotCommandText*> cell;
-      for (std::size_t i = 0; i < 1 + round % 6; ++i)
-        cell.push_back(&texts[(round * 7 + i * 3) % texts.size()]);
+      for (int i = 0; i < 1 + round % 6; ++i)
+        cell.push_back(&texts[static_cast<std::size_t>(round * 7 + i * 3) % texts.size()]);
       batch.WriteCommands(cell);
       for (const DotCommandText* text : cell) general.WriteCommand(text->View());
       if (round % 50 == 0) {
