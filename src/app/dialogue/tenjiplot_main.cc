@@ -53,14 +53,14 @@ int RunProgram(const TenjiplotOptions& options) {
     return 2;
   }
   const StartupSettings startup = StartupSettingsFrom(values, deviceText);
-  const std::string dateText = DateText();
-  ScreenModel screen(DisplayProfileForDateText(dateText));
+  const DisplayProfile profile = DisplayProfileForDateText(DateText());
+  ScreenModel screen(profile);
   HostDisks disks = HostDisks::ForThisMachine(start.string());
   PosixFileSystem hostFiles;
   DiskFileSystem files(disks, hostFiles);
   HostDevices devices(disks, [&screen] { return std::make_unique<ScreenSink>(screen); });
   TerminalConsole terminal;
-  Console console{screen, terminal, DisplayProfileForDateText(dateText)};
+  Console console{screen, terminal, profile};
   DialoguePlatform platform{console, disks, files, devices, [] { return DateText(); },
                             [](std::string_view line) { return RunCommandLine(line); }};
   platform.stops = {HoldStopSignals, [] { return StopSignalAsked() != 0; }, ReleaseStopSignals};
