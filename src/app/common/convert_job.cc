@@ -54,7 +54,7 @@ int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& outpu
   // Every indent is answered as the request says.
   FixedAnswers answers(job.indent == IndentAnswer::LineEnd ? IndentSide::LineEnd
                                                            : IndentSide::LineStart,
-                       job.cancelled);
+                       job.stopAsked);
   ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
   PrintPlatform platform{files, output, answers, trap, nullptr, {}, {}};
   platform.screenDeviceIsConsole = false;

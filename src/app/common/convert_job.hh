@@ -1,6 +1,6 @@
 #pragma once
 
-#include <csignal>
+#include <functional>
 #include <string>
 
 #include "app/common/job_request.hh"
@@ -14,8 +14,9 @@ struct ConversionJob {
   JobSettings settings;
   IndentAnswer indent = IndentAnswer::Unchecked;  // every indent question answered so
   std::string svgDirectory;                       // empty: no page pictures
-  // When raised, the job ends at the next abort poll, with the page advance of that page.
-  const volatile std::sig_atomic_t* cancelled = nullptr;
+  // Asked at each abort poll: once it says yes, the job ends there, with the page advance of
+  // that page. Unset: the job runs to its end.
+  std::function<bool()> stopAsked;
 };
 
 // The run of `request` over one of its page ranges.

@@ -135,9 +135,10 @@ int RunConversion(const ConvertOptions& options) {
     return 1;
   }
   ConversionJob watched = job;
-  watched.cancelled = WatchTermination();
+  const volatile std::sig_atomic_t* terminated = WatchTermination();
+  watched.stopAsked = [terminated] { return *terminated != 0; };
   const int status = RunConversionJob(watched, files, devices, report);
-  if (*watched.cancelled != 0) EndProgramBySignal(SIGTERM);
+  if (*terminated != 0) EndProgramBySignal(SIGTERM);
   return status;
 }
 

@@ -139,7 +139,7 @@ int RunFilter(int argc, char** argv) {
     if (*cancelled != 0) break;
     // Each range is the converter's job with that range.
     ConversionJob job = ConversionJobOf(request, range);
-    job.cancelled = cancelled;
+    job.stopAsked = [cancelled] { return *cancelled != 0; };
     if (RunConversionJob(job, files, output, report) != 0) return 1;
   }
   if (*cancelled != 0) Tell("INFO:", "job cancelled");

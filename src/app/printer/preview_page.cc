@@ -1,9 +1,5 @@
 #include "app/printer/preview_page.hh"
 
-#include <array>
-#include <atomic>
-#include <charconv>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -17,7 +13,8 @@
 #include "app/common/sniffed_format.hh"
 #include "app/common/svg_pages.hh"
 #include "app/printer/document_types.hh"
-#include "app/printer/printer_job.hh"
+#include "app/printer/preview_job.hh"
+#include "app/printer/preview_uploads.hh"
 #include "app/printer/printer_job_request.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/printer_host.hh"
@@ -25,19 +22,27 @@
 namespace tenji {
 namespace {
 
-// Previews take turns in a few places of the spool, so that old ones do not pile up.
-constexpr int kPreviewSlots = 8;
-std::string& Spool() {
-  static std::string spool;
-  return spool;
-}
-std::atomic<int> nextSlot{0};
-// The upload each slot holds now, counted from 1 (0: none): the Emboss button names its upload,
-// not only its slot, so a slot taken over by later previews is never embossed in its place.
-std::array<std::atomic<int>, kPreviewSlots> uploadInSlot{};
+// The browser session of a Preview page: the uploads it made are its own.
+constexpr const char* kSessionCookie = "tenjiplot-preview";
 
-std::string SlotDocument(int slot) { return Spool() + "/preview-" + std::to_string(slot) + ".doc"; }
-std::string SlotPictures(int slot) { return Spool() + "/preview-" + std::to_string(slot); }
+bool IsToken(const std::string& text) {
+  if (text.size() != 32) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+// The session of the request, or a new one whose cookie goes out with the answer (so this is
+// asked before the answer's header is sent).
+std::string SessionOf(pappl_client_t* client) {
+  char cookie[64] = "";
+  papplClientGetCookie(client, kSessionCookie, cookie, sizeof(cookie));
+  std::string session = cookie;
+  if (IsToken(session)) return session;
+  session = RandomToken();
+  papplClientSetCookie(client, kSessionCookie, session.c_str(), 0);
+  return session;
+}
 
 std::optional<std::string> ReadWhole(const std::string& path, std::size_t limit) {
   std::ifstream file(path, std::ios::binary);
@@ -151,16 +156,16 @@ void ShowMessage(pappl_client_t* client, const std::string& text) {
   papplClientHTMLPuts(client, "</p>\n");
 }
 
-// Runs the converter's job over the slot's document for its pictures.
-PreviewReport DrawPages(int slot, DocumentFormat format, const PreviewChoice& choice) {
-  RemoveFileOrFolder(SlotPictures(slot));
+// Runs the converter's job over the upload's document for its pictures.
+PreviewReport DrawPages(const PreviewUpload& upload, DocumentFormat format, const PreviewChoice& choice) {
+  RemoveFileOrFolder(upload.pictures);
   JobRequest request;
-  request.document = SlotDocument(slot);
+  request.document = upload.document;
   request.format = format;
   request.ranges = {PageRange{choice.startPage, choice.endPage}};
   request.leftMargin = choice.margin;
   request.pen = *ParsePen(choice.pen);
-  request.svgDirectory = SlotPictures(slot);
+  request.svgDirectory = upload.pictures;
   PosixFileSystem files(OtherDocuments::Spool);
   Discard output;
   PreviewReport report;
@@ -168,24 +173,23 @@ PreviewReport DrawPages(int slot, DocumentFormat format, const PreviewChoice& ch
   return report;
 }
 
-void ShowPages(pappl_client_t* client, const std::string& action, int upload, const PreviewChoice& choice,
-               const PreviewReport& report) {
-  const int slot = upload % kPreviewSlots;
+void ShowPages(pappl_client_t* client, const std::string& action, const PreviewUpload& upload,
+               const PreviewChoice& choice, const PreviewReport& report) {
   if (!report.problem.empty()) ShowMessage(client, report.problem);
   papplClientHTMLStartForm(client, action.c_str(), false);
   papplClientHTMLPrintf(client,
                         "<input type=\"hidden\" name=\"action\" value=\"emboss\">"
-                        "<input type=\"hidden\" name=\"upload\" value=\"%d\">"
+                        "<input type=\"hidden\" name=\"upload\" value=\"%s\">"
                         "<input type=\"hidden\" name=\"start\" value=\"%d\">"
                         "<input type=\"hidden\" name=\"end\" value=\"%d\">"
                         "<input type=\"hidden\" name=\"margin\" value=\"%d\">"
                         "<input type=\"hidden\" name=\"pen\" value=\"%s\">"
                         "<p><input type=\"submit\" id=\"emboss\" value=\"%s\"></p></form>\n",
-                        upload, choice.startPage, choice.endPage, choice.margin, choice.pen.c_str(),
+                        upload.name.c_str(), choice.startPage, choice.endPage, choice.margin, choice.pen.c_str(),
                         Loc(client, "Emboss"));
   for (int page : report.pages) {
     std::optional<std::string> svg =
-        ReadWhole(SlotPictures(slot) + "/" + SvgPages::FileName(page), 16 * 1024 * 1024);
+        ReadWhole(upload.pictures + "/" + SvgPages::FileName(page), 16 * 1024 * 1024);
     papplClientHTMLPrintf(client, "<figure class=\"page\" id=\"page-%d\"><figcaption>%s %d</figcaption>\n",
                           page, Loc(client, "Page"), page);
     if (svg) {
@@ -197,7 +201,8 @@ void ShowPages(pappl_client_t* client, const std::string& action, int upload, co
   }
 }
 
-bool Upload(pappl_client_t* client, int numForm, cups_option_t* form, const std::string& action) {
+bool Upload(pappl_client_t* client, PrinterApp& app, const std::string& session, int numForm,
+            cups_option_t* form, const std::string& action) {
   PreviewChoice choice = ReadChoice(numForm, form);
   const char* uploaded = cupsGetOption("document", numForm, form);
   std::optional<std::string> bytes;
@@ -213,32 +218,27 @@ bool Upload(pappl_client_t* client, int numForm, cups_option_t* form, const std:
     ShowForm(client, action, choice);
     return false;
   }
-  const int upload = nextSlot++;
-  const int slot = upload % kPreviewSlots;
-  uploadInSlot[slot] = 0;
-  if (!WriteWhole(SlotDocument(slot), *bytes)) {
+  const PreviewUpload upload = app.previews.Add(session);
+  if (!WriteWhole(upload.document, *bytes)) {
+    app.previews.Remove(upload.name);
     ShowMessage(client, "cannot keep the document in the spool");
     ShowForm(client, action, choice);
     return false;
   }
-  // The slot remembers its format by the file's own marks; nothing else is kept.
-  uploadInSlot[slot] = upload + 1;
-  ShowPages(client, action, upload, choice, DrawPages(slot, *format, choice));
+  // The upload's format is told again by the file's own marks; nothing else is kept.
+  ShowPages(client, action, upload, choice, DrawPages(upload, *format, choice));
   return true;
 }
 
-void Emboss(pappl_client_t* client, pappl_printer_t* printer, int numForm, cups_option_t* form,
-            const std::string& action) {
+void Emboss(pappl_client_t* client, PrinterApp& app, const std::string& session, pappl_printer_t* printer,
+            int numForm, cups_option_t* form, const std::string& action) {
   PreviewChoice choice = ReadChoice(numForm, form);
-  const char* uploadText = cupsGetOption("upload", numForm, form);
-  int upload = -1;
-  if (uploadText != nullptr) {
-    const char* end = uploadText + std::strlen(uploadText);
-    if (std::from_chars(uploadText, end, upload).ptr != end || *uploadText == '\0') upload = -1;
-  }
-  const int slot = upload >= 0 ? upload % kPreviewSlots : -1;
+  const char* name = cupsGetOption("upload", numForm, form);
+  // Only the session that uploaded the document finds it.
+  std::optional<PreviewUpload> upload;
+  if (name != nullptr) upload = app.previews.Find(session, name);
   std::optional<std::string> bytes;
-  if (slot >= 0 && uploadInSlot[slot] == upload + 1) bytes = ReadWhole(SlotDocument(slot), kPreviewUploadLimit);
+  if (upload) bytes = ReadWhole(upload->document, kPreviewUploadLimit);
   std::optional<DocumentFormat> format;
   if (bytes)
     format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
@@ -247,35 +247,34 @@ void Emboss(pappl_client_t* client, pappl_printer_t* printer, int numForm, cups_
     ShowForm(client, action, choice);
     return;
   }
-  // The job takes a copy of its own, which the spool removes when the job is done.
-  const std::string copy = SlotDocument(slot) + ".job" + std::to_string(nextSlot++);
-  if (!WriteWhole(copy, *bytes)) {
-    ShowMessage(client, "cannot keep the document in the spool");
-    return;
-  }
-  RememberJobValues(copy, {{kMarginAttribute, std::to_string(choice.margin)}, {kPenAttribute, choice.pen}},
-                    PageRange{choice.startPage, choice.endPage});
+  PreviewJobRequest request;
+  request.document = upload->document;
+  request.format = *format;
+  request.startPage = choice.startPage;
+  request.endPage = choice.endPage;
+  request.margin = choice.margin;
+  request.pen = choice.pen;
   const char* user = papplClientGetUsername(client);
-  pappl_job_t* job = papplJobCreateWithFile(printer, user && *user ? user : "guest", MimeTypeOf(*format),
-                                            "Preview", 0, nullptr, copy.c_str());
-  if (job == nullptr) {
-    ForgetJobValues(copy);
-    RemoveFileOrFolder(copy);
-    ShowMessage(client, "the job could not be made");
+  request.user = user && *user ? user : "guest";
+  PreviewJobOutcome outcome = SubmitPreviewJob(app.localSocket, printer, request);
+  if (outcome.jobId == 0) {
+    ShowMessage(client, outcome.error);
     return;
   }
-  ShowMessage(client, "job " + std::to_string(papplJobGetID(job)) + " made");
+  ShowMessage(client, "job " + std::to_string(outcome.jobId) + " made");
 }
 
 bool PreviewResource(pappl_client_t* client, void* data) {
   pappl_system_t* system = papplClientGetSystem(client);
-  const int printerId = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
-  pappl_printer_t* printer = papplSystemFindPrinter(system, nullptr, printerId, nullptr);
+  const PreviewPageData& page = *static_cast<const PreviewPageData*>(data);
+  PrinterApp& app = *page.app;
+  pappl_printer_t* printer = papplSystemFindPrinter(system, nullptr, page.printerId, nullptr);
   if (printer == nullptr) {
     papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
     return true;
   }
   if (!papplClientHTMLAuthorize(client)) return true;
+  const std::string session = SessionOf(client);
   char path[256];
   papplPrinterGetPath(printer, "preview", path, sizeof(path));
   const std::string action = path;
@@ -295,8 +294,8 @@ bool PreviewResource(pappl_client_t* client, void* data) {
       ShowMessage(client, "the form has expired: load the page again");
     } else {
       const char* what = cupsGetOption("action", numForm, form);
-      if (what && std::string(what) == "emboss") Emboss(client, printer, numForm, form, action);
-      else Upload(client, numForm, form, action);
+      if (what && std::string(what) == "emboss") Emboss(client, app, session, printer, numForm, form, action);
+      else Upload(client, app, session, numForm, form, action);
     }
     cupsFreeOptions(numForm, form);
     papplClientHTMLPrinterFooter(client);
@@ -310,13 +309,15 @@ bool PreviewResource(pappl_client_t* client, void* data) {
 
 }  // namespace
 
-void SetPreviewSpool(const std::string& spoolDirectory) { Spool() = spoolDirectory; }
-
-void AddPreviewPage(pappl_printer_t* printer, void*) {
+void AddPreviewPage(pappl_printer_t* printer, PrinterApp& app) {
   char path[256];
   papplPrinterGetPath(printer, "preview", path, sizeof(path));
-  void* id = reinterpret_cast<void*>(static_cast<std::intptr_t>(papplPrinterGetID(printer)));
-  papplSystemAddResourceCallback(papplPrinterGetSystem(printer), path, "text/html", PreviewResource, id);
+  PreviewPageData* data;
+  {
+    std::lock_guard<std::mutex> lock(app.previewPagesMutex);
+    data = &app.previewPages.emplace_back(PreviewPageData{&app, papplPrinterGetID(printer)});
+  }
+  papplSystemAddResourceCallback(papplPrinterGetSystem(printer), path, "text/html", PreviewResource, data);
   papplPrinterAddLink(printer, "Preview", path, static_cast<pappl_loptions_t>(PAPPL_LOPTIONS_NAVIGATION | PAPPL_LOPTIONS_STATUS));
 }
 

@@ -1,7 +1,10 @@
 // The embosser as an IPP printer: tenjiplot-printer SUB-COMMAND [OPTIONS], PAPPL's command line
 // with the printer's own -o state-directory=DIR.
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -62,6 +65,21 @@ void Usage(void*) {
       kProgram);
 }
 
+// SIGTERM and SIGINT end the job being embossed as a cancel does (its sheet ended), keep the
+// waiting jobs for the next start, and end the server at once: PAPPL would first wait for every
+// job in the queue. SIGHUP is left to PAPPL, which opens its log file again (after a rotation).
+void StopOnSignal(PrinterApp& app) {
+  BlockServerStopSignals();
+  std::thread([&app] {
+    WaitForServerStopSignal();
+    app.queue.BeginStop();
+    // A page in the middle of its dots takes well under a second to end at a file or a port.
+    app.queue.WaitUntilIdle(std::chrono::milliseconds(1500));
+    if (!app.stateFile.empty() && app.system != nullptr) papplSystemSaveState(app.system, app.stateFile.c_str());
+    std::_Exit(0);
+  }).detach();
+}
+
 int Run(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   PrinterCommandLine line = ReadPrinterCommandLine(arguments);
@@ -74,7 +92,8 @@ int Run(int argc, char** argv) {
     return 0;
   }
 
-  PrinterSetup setup;
+  // Lives as long as the program: PAPPL's threads reach it through the callbacks' data.
+  PrinterApp setup;
   setup.programName = kProgram;
   setup.runsServer = line.subcommand == "server";
   std::string requested = line.stateDirectory.value_or(EnvironmentVariable(kStateVariable));
@@ -103,6 +122,7 @@ int Run(int argc, char** argv) {
   const std::string socketFolder =
       ownDirectory ? setup.stateDirectory : (root ? std::string("/run") : std::string(papplGetTempDir()));
   const std::string socket = LocalSocketPath(socketFolder, kProgram, root, RealUserId());
+  setup.localSocket = socket;
   // A client would otherwise start a server of its own that nothing stops.
   if (client && !LocalSocketAnswers(socket)) {
     std::string start = std::string(kProgram) + " server";
@@ -125,6 +145,7 @@ int Run(int argc, char** argv) {
     args.push_back(uri.data());
   }
   args.push_back(nullptr);
+  if (setup.runsServer) StopOnSignal(setup);
   const std::string version(ProgramVersion());
   return papplMainloop(static_cast<int>(args.size() - 1), args.data(), version.c_str(), nullptr, 1, kPrinterDrivers, nullptr,
                        FillPrinterDriver, nullptr, nullptr, CreatePrinterSystem, Usage, &setup);

@@ -8,6 +8,7 @@
 #include "app/printer/add_printer_page.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/format_refusal.hh"
+#include "app/printer/interrupted_jobs.hh"
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_command_line.hh"
 #include "app/printer/printer_driver.hh"
@@ -34,13 +35,12 @@ pappl_loglevel_t LogLevel(const char* text) {
   return PAPPL_LOGLEVEL_WARN;
 }
 
-std::string& StateFile() {
-  static std::string path;
-  return path;
+bool SaveState(pappl_system_t* system, void* data) {
+  return papplSystemSaveState(system, static_cast<PrinterApp*>(data)->stateFile.c_str());
 }
 
-bool SaveState(pappl_system_t* system, void*) {
-  return papplSystemSaveState(system, StateFile().c_str());
+void OnEvent(pappl_system_t*, pappl_printer_t* printer, pappl_job_t* job, pappl_event_t event, void* data) {
+  static_cast<PrinterApp*>(data)->queue.OnEvent(printer, job, event);
 }
 
 // The first line of a file, without its line end; unset when it cannot be read or is empty.
@@ -53,10 +53,17 @@ std::optional<std::string> FirstLine(const std::string& path) {
   return line;
 }
 
+// PAPPL's callback for every printer made or loaded.
+void SetUpPrinter(pappl_printer_t* printer, void* data) {
+  AddPreviewPage(printer, *static_cast<PrinterApp*>(data));
+  // The queue starts each job; see JobQueue.
+  papplPrinterHoldNewJobs(printer);
+}
+
 }  // namespace
 
 pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void* data) {
-  const PrinterSetup& setup = *static_cast<const PrinterSetup*>(data);
+  PrinterApp& setup = *static_cast<PrinterApp*>(data);
   auto option = [&](const char* name) {
     return cupsGetOption(name, numOptions, options);
   };
@@ -137,15 +144,19 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
 
   AddPortSchemes();
   papplSystemSetMIMECallback(system, SniffDocument, nullptr);
-  papplSystemAddMIMEFilter(system, kBesMimeType, kPlotterMimeType, EmbossDocument, nullptr);
-  papplSystemAddMIMEFilter(system, kBaseMimeType, kPlotterMimeType, EmbossDocument, nullptr);
+  papplSystemAddMIMEFilter(system, kBesMimeType, kPlotterMimeType, EmbossDocument, &setup);
+  papplSystemAddMIMEFilter(system, kBaseMimeType, kPlotterMimeType, EmbossDocument, &setup);
+  // The embosser's filter, before PAPPL's image filters, ends these jobs with the reason.
+  papplSystemAddMIMEFilter(system, kUnknownMimeType, kPlotterMimeType, EmbossDocument, &setup);
+  for (const char* image : kImageMimeTypes)
+    papplSystemAddMIMEFilter(system, image, kPlotterMimeType, EmbossDocument, &setup);
   papplSystemSetFooterHTML(system, "tenjiplot-printer");
   AddPrinterStrings(system);
   AddAddPrinterPage(system);
   // The drivers before the state, whose printers need them.
-  papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, AddPreviewPage,
-                               FillPrinterDriver, nullptr);
-  SetPreviewSpool(spool);
+  papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, SetUpPrinter,
+                               FillPrinterDriver, &setup);
+  setup.previews.SetSpool(spool);
 
   if (!setup.runsServer) return system;
 
@@ -160,10 +171,12 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
     papplSystemDelete(system);
     return nullptr;
   }
-  WatchJobFormats(system);
-  StateFile() = dir + "/" + setup.programName + ".state";
-  papplSystemLoadState(system, StateFile().c_str());
-  papplSystemSetSaveCallback(system, SaveState, nullptr);
+  papplSystemSetEventCallback(system, OnEvent, &setup);
+  setup.stateFile = dir + "/" + setup.programName + ".state";
+  LoadStateEndingInterruptedJobs(system, setup);
+  papplSystemSetSaveCallback(system, SaveState, &setup);
+  setup.system = system;
+  setup.queue.Start(system);
   return system;
 }
 

@@ -24,6 +24,20 @@ std::string EnvironmentVariable(const std::string& name);
 
 bool IsCharacterDevice(const std::string& path);
 
+// Why the device of `uri` (file:, serial:, parallel: or usb:) cannot be opened for writing, in
+// a few words; empty when it can be opened now.
+std::string DeviceOpenProblem(const std::string& uri);
+
+// A small file whose being there is the message: made (empty) or looked for.
+bool MakeMarkerFile(const std::string& path);
+bool FileExists(const std::string& path);
+
+// SIGTERM and SIGINT are held back in this thread and every thread it starts from now on, and
+// reach only WaitForServerStopSignal; call it before any other thread starts.
+void BlockServerStopSignals();
+// Waits for SIGTERM or SIGINT; returns the signal.
+int WaitForServerStopSignal();
+
 // Removes a file, or a folder with the files in it (one level deep), if it is there.
 void RemoveFileOrFolder(const std::string& path);
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <pappl/pappl.h>
+
+#include <list>
+#include <mutex>
+#include <string>
+
+#include "app/printer/job_queue.hh"
+#include "app/printer/preview_uploads.hh"
+#include "app/printer/printer_problems.hh"
+
+namespace tenji {
+
+// What the server keeps between PAPPL's callbacks: one object for the run of the program,
+// given to every callback as its data.
+struct PrinterApp;
+
+// What the Preview page of one printer is given: the printer is found again by its id at each
+// request, since it may have been deleted meanwhile.
+struct PreviewPageData {
+  PrinterApp* app = nullptr;
+  int printerId = 0;
+};
+
+struct PrinterApp {
+  std::string programName;
+  // Every file of the server: its state, spool, log and local socket.
+  std::string stateDirectory;
+  // The sub-command runs the server (and not a client, nor `drivers`).
+  bool runsServer = false;
+
+  // Set once the server's system is made.
+  pappl_system_t* system = nullptr;
+  std::string stateFile;
+  // The local socket the server listens on, where the server sends itself the Preview page's
+  // jobs.
+  std::string localSocket;
+  PreviewUploads previews;
+  PrinterProblems problems;
+  JobQueue queue{problems};
+  std::mutex previewPagesMutex;
+  std::list<PreviewPageData> previewPages;
+
+  // Where a printer notes that its sheet was left half embossed (the server ended inside a
+  // job): the next job ejects it first.
+  std::string OpenSheetMarker(int printerId) const {
+    return stateDirectory + "/printer-" + std::to_string(printerId) + ".sheet-open";
+  }
+};
+
+}  // namespace tenji
