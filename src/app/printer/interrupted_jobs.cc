@@ -3,8 +3,11 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
+#include <utility>
 
+#include "platform/base/parse_number.hh"
 #include "platform/system/printer_host.hh"
 
 namespace tenji {
@@ -17,53 +20,123 @@ constexpr int kStopped = 6;
 constexpr int kAborted = 8;
 constexpr int kAbortedBySystem = 0x1;
 
-// The value of ` NAME=` on the line, the last one (the job's own texts, such as its name, come
-// before the numbers the server writes); -1 when missing.
-long NumberAfter(const std::string& line, const std::string& name, std::size_t& at) {
-  at = line.rfind(" " + name + "=");
-  if (at == std::string::npos) return -1;
-  std::size_t start = at + name.size() + 2;
-  std::size_t end = start;
-  while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
-  if (end == start || end - start > 18) return -1;
-  return std::stol(line.substr(start, end - start));
+// One line of the saved state: a word, then NAME="VALUE" pairs (a backslash before a quote
+// or a backslash of the value), and a closing ">" on a printer's line.
+struct StateLine {
+  std::string word;
+  std::vector<std::pair<std::string, std::string>> values;
+  bool closed = false;
+};
+
+std::optional<StateLine> ReadStateLine(const std::string& line) {
+  StateLine read;
+  std::size_t at = line.find(' ');
+  if (at == std::string::npos) return std::nullopt;
+  read.word = line.substr(0, at);
+  while (at < line.size()) {
+    if (line[at] == ' ') {
+      ++at;
+      continue;
+    }
+    if (line[at] == '>' && at + 1 == line.size()) {
+      read.closed = true;
+      break;
+    }
+    const std::size_t equals = line.find("=\"", at);
+    if (equals == std::string::npos) return std::nullopt;
+    std::string name = line.substr(at, equals - at);
+    std::string value;
+    at = equals + 2;
+    while (at < line.size() && line[at] != '"') {
+      if (line[at] == '\\' && at + 1 < line.size()) ++at;
+      value += line[at++];
+    }
+    if (at >= line.size()) return std::nullopt;
+    ++at;
+    read.values.emplace_back(std::move(name), std::move(value));
+  }
+  return read;
 }
 
-std::string Replaced(std::string line, std::size_t at, const std::string& name, long value) {
-  std::size_t end = at + name.size() + 2;
-  while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
-  return line.substr(0, at) + " " + name + "=" + std::to_string(value) + line.substr(end);
+std::string WriteStateLine(const StateLine& line) {
+  std::string text = line.word;
+  for (const auto& [name, value] : line.values) {
+    text += " " + name + "=\"";
+    for (char c : value) {
+      if (c == '\\' || c == '"') text += '\\';
+      text += c;
+    }
+    text += '"';
+  }
+  if (line.closed) text += ">";
+  return text;
+}
+
+std::string* ValueOf(StateLine& line, const std::string& name) {
+  for (auto& [key, value] : line.values)
+    if (key == name) return &value;
+  return nullptr;
+}
+
+long NumberOf(StateLine& line, const std::string& name) {
+  const std::string* text = ValueOf(line, name);
+  int number = 0;
+  if (text == nullptr || !ParseNumber(*text, 0, 2147483647, number)) return -1;
+  return number;
+}
+
+void Set(StateLine& line, const std::string& name, const std::string& value) {
+  if (std::string* existing = ValueOf(line, name)) *existing = value;
+  else line.values.emplace_back(name, value);
 }
 
 }  // namespace
 
-RepairedState RepairSavedState(const std::string& text, std::int64_t now) {
+std::vector<int> SavedPrinterIds(const std::string& text) {
+  std::vector<int> ids;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.starts_with("<Printer ")) continue;
+    std::optional<StateLine> read = ReadStateLine(line);
+    const long id = read ? NumberOf(*read, "id") : -1;
+    if (id > 0) ids.push_back(static_cast<int>(id));
+  }
+  return ids;
+}
+
+RepairedState RepairSavedState(const std::string& text, std::int64_t now,
+                               const std::vector<InterruptedJob>& embossing) {
   RepairedState repaired;
   std::istringstream lines(text);
   std::string line;
   int printerId = 0;
   while (std::getline(lines, line)) {
-    std::size_t at = 0;
     if (line.starts_with("<Printer ")) {
-      long id = NumberAfter(line, "id", at);
+      std::optional<StateLine> read = ReadStateLine(line);
+      const long id = read ? NumberOf(*read, "id") : -1;
       printerId = id > 0 ? static_cast<int>(id) : 0;
     } else if (line.starts_with("Job ")) {
-      const long state = NumberAfter(line, "state", at);
-      if (state == kProcessing || state == kStopped) {
-        line = Replaced(line, at, "state", kAborted);
-        std::size_t reasonsAt = 0;
-        const long reasons = NumberAfter(line, "state_reasons", reasonsAt);
-        if (reasons >= 0) line = Replaced(line, reasonsAt, "state_reasons", reasons | kAbortedBySystem);
-        else line += " state_reasons=" + std::to_string(kAbortedBySystem);
-        std::size_t completedAt = 0;
-        if (NumberAfter(line, "completed", completedAt) < 0) line += " completed=" + std::to_string(now);
-        std::size_t idAt = 0;
-        const long id = NumberAfter(" " + line.substr(4), "id", idAt);
-        repaired.interrupted.push_back({printerId, static_cast<int>(id)});
-        repaired.changed = true;
-      } else if (state == kPending) {
-        line = Replaced(line, at, "state", kHeld);
-        repaired.changed = true;
+      std::optional<StateLine> job = ReadStateLine(line);
+      if (job) {
+        const long state = NumberOf(*job, "state");
+        const long id = NumberOf(*job, "id");
+        bool wasEmbossing = false;
+        for (const InterruptedJob& interrupted : embossing)
+          wasEmbossing = wasEmbossing || (interrupted.printerId == printerId && interrupted.jobId == id);
+        if (state == kProcessing || state == kStopped || (wasEmbossing && state >= 0 && state < kProcessing)) {
+          Set(*job, "state", std::to_string(kAborted));
+          const long reasons = NumberOf(*job, "state_reasons");
+          Set(*job, "state_reasons", std::to_string((reasons > 0 ? reasons : 0) | kAbortedBySystem));
+          if (NumberOf(*job, "completed") <= 0) Set(*job, "completed", std::to_string(now));
+          repaired.interrupted.push_back({printerId, static_cast<int>(id)});
+          line = WriteStateLine(*job);
+          repaired.changed = true;
+        } else if (state == kPending) {
+          Set(*job, "state", std::to_string(kHeld));
+          line = WriteStateLine(*job);
+          repaired.changed = true;
+        }
       }
     }
     repaired.text += line;
@@ -80,7 +153,14 @@ void LoadStateEndingInterruptedJobs(pappl_system_t* system, PrinterApp& app) {
   }
   const std::string text(std::istreambuf_iterator<char>(file), {});
   file.close();
-  RepairedState repaired = RepairSavedState(text, static_cast<std::int64_t>(std::time(nullptr)));
+  std::vector<InterruptedJob> embossing;
+  for (int printerId : SavedPrinterIds(text)) {
+    const std::string marker = ReadMarkerFile(app.OpenSheetMarker(printerId));
+    int jobId = 0;
+    if (!marker.empty() && ParseNumber(marker, 1, 2147483647, jobId)) embossing.push_back({printerId, jobId});
+  }
+  RepairedState repaired =
+      RepairSavedState(text, static_cast<std::int64_t>(std::time(nullptr)), embossing);
   if (!repaired.changed) {
     papplSystemLoadState(system, app.stateFile.c_str());
     return;

@@ -21,11 +21,13 @@ void CollectPrinter(pappl_printer_t* printer, void* data) {
 
 struct HeldJobs {
   int oldest = 0;            // the oldest held job with its document, by id
+  int newest = 0;            // the newest job with its document
   bool awaitingDocument = false;
 };
 
 void LookAtJob(pappl_job_t* job, void* data) {
   auto& held = *static_cast<HeldJobs*>(data);
+  if (papplJobGetFilename(job) != nullptr && papplJobGetID(job) > held.newest) held.newest = papplJobGetID(job);
   if (papplJobGetState(job) != IPP_JSTATE_HELD) return;
   // A job held by its own job-hold-until waits for its release by the user.
   if ((papplJobGetReasons(job) & PAPPL_JREASON_JOB_HOLD_UNTIL_SPECIFIED) != 0) return;
@@ -67,8 +69,11 @@ JobQueue::~JobQueue() {
   if (thread_.joinable()) thread_.join();
 }
 
-void JobQueue::Start(pappl_system_t* system) {
+void JobQueue::Start(pappl_system_t* system, std::function<void()> saveState) {
   system_ = system;
+  saveState_ = std::move(saveState);
+  // The jobs the saved state kept wait for the first look.
+  woken_ = true;
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -141,12 +146,22 @@ void JobQueue::Run() {
 bool JobQueue::Pass() {
   // A system shutting down is soon deleted: the queue looks at it no more.
   if (Stopping() || papplSystemIsShutdown(system_)) return false;
+  // PAPPL starts no job before its main loop runs; until then the queue looks again shortly.
+  if (!papplSystemIsRunning(system_)) return true;
   std::vector<int> printers;
   papplSystemIteratePrinters(system_, CollectPrinter, &printers);
   bool again = false;
+  bool save = false;
   for (int printerId : printers) {
     pappl_printer_t* printer = papplSystemFindPrinter(system_, nullptr, printerId, nullptr);
     if (printer == nullptr) continue;
+    HeldJobs held;
+    papplPrinterIterateActiveJobs(printer, LookAtJob, &held, 1, 0);
+    if (held.awaitingDocument) again = true;
+    if (int& saved = newestSaved_[printerId]; held.newest > saved) {
+      saved = held.newest;
+      save = true;
+    }
     std::optional<Released> running;
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -167,15 +182,13 @@ bool JobQueue::Pass() {
     }
     // A printer paused by its user starts nothing until it is resumed.
     if (papplPrinterGetState(printer) == IPP_PSTATE_STOPPED) continue;
-    HeldJobs held;
-    papplPrinterIterateActiveJobs(printer, LookAtJob, &held, 1, 0);
-    if (held.awaitingDocument) again = true;
+
     if (held.oldest == 0) continue;
     pappl_job_t* job = papplPrinterFindJob(printer, held.oldest);
     if (job == nullptr) continue;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      if (stopping_) return false;
+      if (stopping_) break;
       busy_[printerId] = Released{held.oldest};
     }
     again = true;
@@ -190,6 +203,7 @@ bool JobQueue::Pass() {
       busy_.erase(printerId);
     }
   }
+  if (save && saveState_) saveState_();
   return again;
 }
 

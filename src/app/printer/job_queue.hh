@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -25,8 +26,10 @@ class JobQueue {
   JobQueue(const JobQueue&) = delete;
   JobQueue& operator=(const JobQueue&) = delete;
 
-  // Starts the queue's thread; jobs already held start from now on.
-  void Start(pappl_system_t* system);
+  // Starts the queue's thread; jobs already held start from now on. `saveState` is called once
+  // new jobs have their documents: PAPPL itself saves only now and then, and a job accepted must
+  // outlast a server killed a moment later.
+  void Start(pappl_system_t* system, std::function<void()> saveState);
   // Every event of the system: PAPPL calls it with its locks held, so nothing here calls PAPPL.
   void OnEvent(pappl_printer_t* printer, pappl_job_t* job, pappl_event_t event);
   // The job's processing has reached the program (its document is being embossed).
@@ -64,6 +67,8 @@ class JobQueue {
   bool quit_ = false;
   bool stopping_ = false;
   std::map<int, Released> busy_;  // by printer id
+  std::function<void()> saveState_;
+  std::map<int, int> newestSaved_;  // by printer id: the newest job with its document saved
   std::thread thread_;
 };
 

@@ -33,6 +33,7 @@ struct PrinterApp {
   // Set once the server's system is made.
   pappl_system_t* system = nullptr;
   std::string stateFile;
+  std::mutex saveMutex;
   // The local socket the server listens on, where the server sends itself the Preview page's
   // jobs.
   std::string localSocket;

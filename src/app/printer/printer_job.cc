@@ -192,7 +192,8 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void* data) {
     }
     papplLogJob(job, PAPPL_LOGLEVEL_INFO, "ejected the sheet an interrupted job left half embossed");
   }
-  MakeMarkerFile(sheetMarker);
+  // Tells the next start which job was embossing should the server end inside it.
+  WriteMarkerFile(sheetMarker, std::to_string(papplJobGetID(job)));
   JobRequest& request = resolved.request;
   request.document = filename;
   request.format = format;

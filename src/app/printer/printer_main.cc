@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,10 @@ void StopOnSignal(PrinterApp& app) {
     app.queue.BeginStop();
     // A page in the middle of its dots takes well under a second to end at a file or a port.
     app.queue.WaitUntilIdle(std::chrono::milliseconds(1500));
-    if (!app.stateFile.empty() && app.system != nullptr) papplSystemSaveState(app.system, app.stateFile.c_str());
+    if (!app.stateFile.empty() && app.system != nullptr) {
+      std::lock_guard<std::mutex> lock(app.saveMutex);
+      papplSystemSaveState(app.system, app.stateFile.c_str());
+    }
     std::_Exit(0);
   }).detach();
 }

@@ -36,7 +36,10 @@ pappl_loglevel_t LogLevel(const char* text) {
 }
 
 bool SaveState(pappl_system_t* system, void* data) {
-  return papplSystemSaveState(system, static_cast<PrinterApp*>(data)->stateFile.c_str());
+  PrinterApp& app = *static_cast<PrinterApp*>(data);
+  // PAPPL's main loop and the job queue both save.
+  std::lock_guard<std::mutex> lock(app.saveMutex);
+  return papplSystemSaveState(system, app.stateFile.c_str());
 }
 
 void OnEvent(pappl_system_t*, pappl_printer_t* printer, pappl_job_t* job, pappl_event_t event, void* data) {
@@ -176,7 +179,7 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   LoadStateEndingInterruptedJobs(system, setup);
   papplSystemSetSaveCallback(system, SaveState, &setup);
   setup.system = system;
-  setup.queue.Start(system);
+  setup.queue.Start(system, [system, &setup] { SaveState(system, &setup); });
   return system;
 }
 

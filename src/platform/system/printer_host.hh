@@ -28,8 +28,10 @@ bool IsCharacterDevice(const std::string& path);
 // a few words; empty when it can be opened now.
 std::string DeviceOpenProblem(const std::string& uri);
 
-// A small file whose being there is the message: made (empty) or looked for.
-bool MakeMarkerFile(const std::string& path);
+// A small file whose being there is the message, with a word in it: written at once to the
+// disk (it must outlast a power cut), read, looked for.
+bool WriteMarkerFile(const std::string& path, const std::string& text);
+std::string ReadMarkerFile(const std::string& path);
 bool FileExists(const std::string& path);
 
 // SIGTERM and SIGINT are held back in this thread and every thread it starts from now on, and
