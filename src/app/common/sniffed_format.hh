@@ -15,12 +15,14 @@ struct SniffedFormat {
 };
 
 // The format of a document that has no name to go by (a spool file, an upload): BES by its
-// marks at bytes 1-8 and 22-26, else BASE by its mark at bytes 509-512.
+// marks at bytes 1-8 and 22-26, else BASE by its mark at bytes 509-512, else by what its first
+// bytes hold: PEF by its namespace, Unicode braille by its characters, BRF by Braille ASCII
+// with form feeds.
 SniffedFormat SniffDocumentFormat(DocumentChannel& document);
 
 // Why a document of neither format is refused, where each program says so.
 inline constexpr const char* kNeitherFormatText =
     "neither a BES document (%BET400% at byte 1 and 53322 at byte 22) nor a BASE document (3222 "
-    "at byte 509)";
+    "at byte 509), nor BRF, PEF or Unicode braille";
 
 }  // namespace tenji

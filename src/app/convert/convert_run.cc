@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/common/convert_job.hh"
+#include "app/common/document_formats.hh"
+#include "app/common/sniffed_format.hh"
 #include "app/common/text_output.hh"
 #include "app/common/watched_files.hh"
 #include "app/common/watched_sink.hh"
@@ -91,6 +93,7 @@ class ConverterReport : public ConversionReport {
       Say(ErrorText(number));
   }
   void Failure(const std::string& text) override { Say(text); }
+  void Warning(const std::string& text) override { Say("warning: " + text); }
 
  private:
   void Say(const std::string& text) {
@@ -105,15 +108,32 @@ class ConverterReport : public ConversionReport {
   ProgressLine progress_;
 };
 
+// The format a document's extension names, else the one its first bytes show, else none (the
+// job then takes it as BASE and its format check says what is wrong).
+std::optional<DocumentFormat> FormatOfDocument(const std::string& path, FileSystem& files) {
+  if (std::optional<DocumentFormat> named = FormatOfExtension(path)) return named;
+  Opened<ReadableFile> opened = files.OpenForReading(path);
+  if (opened.error != 0) return std::nullopt;  // the job reports it
+  ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
+  try {
+    DocumentChannel document(*opened.channel, trap);
+    return SniffDocumentFormat(document).format;
+  } catch (const JobAbandoned&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 int RunConversion(const ConvertOptions& options) {
-  const ConversionJob job = ConversionJobOf(options.request, options.request.ranges.front());
-
   // A pipe, FIFO or "-" is read to its end first: the readers need to read at any offset.
   PosixFileSystem disk(OtherDocuments::Spool);
   bool documentFailed = false;
   WatchedFiles files(disk, documentFailed);
+  JobRequest request = options.request;
+  if (!request.format) request.format = FormatOfDocument(request.document, files);
+  const ConversionJob job = ConversionJobOf(request, request.ranges.front());
+
   ConverterOutput output(options.output);
   ConverterReport report(output, disk, options.request.document, documentFailed);
   if (!options.send) return RunConversionJob(job, files, output, report);

@@ -76,6 +76,7 @@ class FilterReport : public ConversionReport {
       TellError(number, EnglishErrorMessage(number));
   }
   void Failure(const std::string& text) override { Tell("ERROR:", text); }
+  void Warning(const std::string& text) override { Tell("WARNING:", text); }
 
  private:
   const StandardOutput& output_;

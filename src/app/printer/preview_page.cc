@@ -81,9 +81,13 @@ class PreviewReport : public ConversionReport {
   }
   void JobError(int number) override { problem = ErrorTextUtf8(number); }
   void Failure(const std::string& text) override { problem = text; }
+  void Warning(const std::string& text) override {
+    warnings += (warnings.empty() ? "" : "; ") + text;
+  }
 
   std::vector<int> pages;
   std::string problem;
+  std::string warnings;
 };
 
 // What the form asks for, checked with the printer's own parsers.
@@ -171,7 +175,10 @@ PreviewReport DrawPages(int slot, DocumentFormat format, const PreviewChoice& ch
 void ShowPages(pappl_client_t* client, const std::string& action, int upload, const PreviewChoice& choice,
                const PreviewReport& report) {
   const int slot = upload % kPreviewSlots;
-  if (!report.problem.empty()) ShowMessage(client, report.problem);
+  if (!report.problem.empty())
+    ShowMessage(client, report.problem);
+  else if (!report.warnings.empty())
+    ShowMessage(client, "warning: " + report.warnings);
   papplClientHTMLStartForm(client, action.c_str(), false);
   papplClientHTMLPrintf(client,
                         "<input type=\"hidden\" name=\"action\" value=\"emboss\">"

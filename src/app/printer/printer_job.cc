@@ -189,6 +189,9 @@ class JobReport : public ConversionReport {
     }
   }
   void Failure(const std::string& text) override { Tell(text); }
+  void Warning(const std::string& text) override {
+    papplLogJob(job_, PAPPL_LOGLEVEL_WARN, "%s", text.c_str());
+  }
 
   bool told = false;
 

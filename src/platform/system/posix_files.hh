@@ -50,6 +50,16 @@ class FdSink : public ByteSink {
   OwnedFd owned_;
 };
 
+// A private temporary file, gone once both ends are: written through `writer`, read through
+// `reader`. `folder` names the temporary folder, also when it could not be made there.
+struct ScratchFile {
+  std::unique_ptr<ByteSink> writer;
+  std::unique_ptr<ReadableFile> reader;
+  int error = 0;
+  std::string folder;
+};
+ScratchFile OpenScratchFile();
+
 // Creates or truncates a file for the plotter stream. A folder missing on the way is "path not
 // found" (76), not "file not found", which would read as a missing document. A file that this
 // program holds open as a document, under whatever name, is "already open" (55) and is left
