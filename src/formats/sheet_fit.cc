@@ -24,6 +24,7 @@ std::size_t CellsWithDots(const BrailleLine& line, std::size_t from) {
 void FitPageToSheet(BraillePage& page, const SheetFitChoices& choices, SheetFitFindings& findings) {
   const int pageNumber = ++findings.pages;
   std::size_t height = 0;
+  std::size_t heightLeft = 0;  // after the cells right of the sheet were cut
   for (std::size_t i = 0; i < page.lines.size(); ++i) {
     BrailleLine& line = page.lines[i];
     for (BrailleCell& cell : line) {
@@ -45,13 +46,16 @@ void FitPageToSheet(BraillePage& page, const SheetFitChoices& choices, SheetFitF
         line.resize(kSheetCells);
       }
     }
+    if (ContentWidth(line) > 0) heightLeft = i + 1;
   }
   if (height > findings.longestPage) {
     findings.longestPage = height;
     findings.longestPageNumber = pageNumber;
   }
   if (page.lines.size() > kSheetLines) {
-    page.lines.resize(std::max(height, kSheetLines));
+    // A line whose only cells lay right of the sheet (a page number at cells 39-40) leaves
+    // nothing to emboss.
+    page.lines.resize(std::max(heightLeft, kSheetLines));
     if (choices.oversize == OversizeChoice::Cut && page.lines.size() > kSheetLines) {
       for (std::size_t i = kSheetLines; i < page.lines.size(); ++i)
         findings.cutCells += CellsWithDots(page.lines[i], 0);

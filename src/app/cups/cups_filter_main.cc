@@ -141,6 +141,7 @@ int RunFilter(int argc, char** argv) {
     // Each range is the converter's job with that range.
     ConversionJob job = ConversionJobOf(request, range);
     job.cancelled = cancelled;
+    job.wayOut = {"-o TenjiOversize=Cut or -o TenjiOversize=Split", "-o TenjiEightDot=Drop"};
     if (RunConversionJob(job, files, output, report) != 0) return 1;
   }
   if (*cancelled != 0) Tell("INFO:", "job cancelled");
