@@ -21,11 +21,13 @@ std::vector<KanaWord> KanaWords(std::string_view kana) {
 
 PageLayout::PageLayout(LaidOutPages& pages, PageSize size) : pages_(pages), size_(size) {}
 
-void PageLayout::Paragraph(std::string_view kana) {
+void PageLayout::Paragraph(std::string_view kana, bool continues) {
   const std::vector<KanaWord> words = KanaWords(kana);
   if (words.empty()) return;
-  if (lineOpen_) EndLine();
-  StartLine(kParagraphIndent);
+  if (!continues || !lineOpen_) {
+    if (lineOpen_) EndLine();
+    StartLine(continues ? 0 : kParagraphIndent);
+  }
   for (const KanaWord& word : words) PlaceWord(word.kana, word.blanksBefore);
 }
 

@@ -44,7 +44,8 @@ class PageLayout {
   PageLayout(const PageLayout&) = delete;
   PageLayout& operator=(const PageLayout&) = delete;
 
-  void Paragraph(std::string_view kana);
+  // `continues`: the kana goes on from the paragraph before, on its line, without an indent.
+  void Paragraph(std::string_view kana, bool continues = false);
   // Hands on the last page, if it has a line.
   void Finish();
 
