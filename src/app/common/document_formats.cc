@@ -22,7 +22,7 @@ std::optional<DocumentFormat> FormatOfExtension(std::string_view path) {
     return std::nullopt;
   const std::string extension = AsciiUpper(path.substr(dot));
   for (const DocumentFormatNames& names : kDocumentFormats)
-    if (AsciiUpper(names.extension) == extension) return names.format;
+    if (!names.extension.empty() && AsciiUpper(names.extension) == extension) return names.format;
   return std::nullopt;
 }
 

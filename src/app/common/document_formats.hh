@@ -13,7 +13,7 @@ namespace tenji {
 struct DocumentFormatNames {
   DocumentFormat format;
   std::string_view option;     // the converter's --format value
-  std::string_view extension;  // in any letter case
+  std::string_view extension;  // in any letter case; empty: told by the bytes only
   std::string_view mimeType;   // as the printing service and IPP name it
 };
 
@@ -22,7 +22,8 @@ inline constexpr DocumentFormatNames kDocumentFormats[] = {
     {DocumentFormat::Base, "base", ".bse", "application/vnd.tenjiplot-base"},
     {DocumentFormat::Brf, "brf", ".brf", "application/x-brf"},
     {DocumentFormat::Pef, "pef", ".pef", "application/x-pef+xml"},
-    {DocumentFormat::UnicodeBraille, "unicode", ".txt", "text/plain"},
+    // A .txt may hold braille or a text to translate: its characters tell.
+    {DocumentFormat::UnicodeBraille, "unicode", "", "text/plain"},
 };
 
 const DocumentFormatNames& NamesOf(DocumentFormat format);

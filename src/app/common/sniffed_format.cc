@@ -54,4 +54,16 @@ SniffedFormat SniffDocumentFormat(DocumentChannel& document) {
   return sniffed;
 }
 
+DocumentFormat SniffedFormatOr(FileSystem& files, const std::string& path, DocumentFormat otherwise) {
+  Opened<ReadableFile> opened = files.OpenForReading(path);
+  if (opened.error != 0) return otherwise;
+  ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
+  try {
+    DocumentChannel document(*opened.channel, trap);
+    return SniffDocumentFormat(document).format.value_or(otherwise);
+  } catch (const JobAbandoned&) {
+    return otherwise;
+  }
+}
+
 }  // namespace tenji

@@ -5,6 +5,7 @@
 
 #include "formats/document_channel.hh"
 #include "job/job_settings.hh"
+#include "platform/base/io_interfaces.hh"
 
 namespace tenji {
 
@@ -19,6 +20,11 @@ struct SniffedFormat {
 // bytes hold: PEF by its namespace, Unicode braille by its characters, BRF by Braille ASCII
 // with form feeds.
 SniffedFormat SniffDocumentFormat(DocumentChannel& document);
+
+// The format the bytes of the document at `path` show, or `otherwise` when they show none or
+// it cannot be read (the job then says why). For a document typed only as text: a BASE
+// document is text as well.
+DocumentFormat SniffedFormatOr(FileSystem& files, const std::string& path, DocumentFormat otherwise);
 
 // Why a document of neither format is refused, where each program says so.
 inline constexpr const char* kNeitherFormatText =

@@ -109,17 +109,22 @@ class ConverterReport : public ConversionReport {
 };
 
 // The format a document's extension names, else the one its first bytes show, else none (the
-// job then takes it as BASE and its format check says what is wrong).
-std::optional<DocumentFormat> FormatOfDocument(const std::string& path, FileSystem& files) {
-  if (std::optional<DocumentFormat> named = FormatOfExtension(path)) return named;
+// job then takes it as BASE and its format check says what is wrong). A document that cannot
+// be opened or read gives its error.
+struct FoundFormat {
+  std::optional<DocumentFormat> format;
+  int error = 0;
+};
+FoundFormat FormatOfDocument(const std::string& path, FileSystem& files) {
+  if (std::optional<DocumentFormat> named = FormatOfExtension(path)) return {named, 0};
   Opened<ReadableFile> opened = files.OpenForReading(path);
-  if (opened.error != 0) return std::nullopt;  // the job reports it
+  if (opened.error != 0) return {std::nullopt, opened.error};
   ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
   try {
     DocumentChannel document(*opened.channel, trap);
-    return SniffDocumentFormat(document).format;
-  } catch (const JobAbandoned&) {
-    return std::nullopt;
+    return {SniffDocumentFormat(document).format, 0};
+  } catch (const JobAbandoned& abandoned) {
+    return {std::nullopt, abandoned.report.number};
   }
 }
 
@@ -130,12 +135,18 @@ int RunConversion(const ConvertOptions& options) {
   PosixFileSystem disk(OtherDocuments::Spool);
   bool documentFailed = false;
   WatchedFiles files(disk, documentFailed);
-  JobRequest request = options.request;
-  if (!request.format) request.format = FormatOfDocument(request.document, files);
-  const ConversionJob job = ConversionJobOf(request, request.ranges.front());
-
   ConverterOutput output(options.output);
   ConverterReport report(output, disk, options.request.document, documentFailed);
+  JobRequest request = options.request;
+  if (!request.format) {
+    FoundFormat found = FormatOfDocument(request.document, files);
+    if (found.error != 0) {
+      report.JobError(found.error);
+      return 1;
+    }
+    request.format = found.format;
+  }
+  const ConversionJob job = ConversionJobOf(request, request.ranges.front());
   if (!options.send) return RunConversionJob(job, files, output, report);
   // With --send the device text is opened as the dialogue opens it; the converter's screen is
   // its standard output, and a file name is a path of this machine as it stands.
