@@ -89,7 +89,8 @@ bool IsName(const Morpheme& m) {
 }
 
 // The braille spelling of a morpheme's reading, or nothing when it has no kana reading.
-std::optional<std::string> SpellingOf(const Morpheme& m, const Morpheme* previous) {
+std::optional<std::string> SpellingOf(const Morpheme& m, const Morpheme* previous,
+                                      const Morpheme* next) {
   std::string reading = m.reading;
   if (reading.empty() || !IsKanaOnly(reading)) {
     if (!IsKanaOnly(m.surface)) return std::nullopt;
@@ -99,6 +100,12 @@ std::optional<std::string> SpellingOf(const Morpheme& m, const Morpheme* previou
   if (Is(m, "助動詞") && m.baseForm == "う" && reading == "ウ" && previous &&
       LastVowelOf(KatakanaOf(previous->reading)) == U'オ') {
     return "ー";
+  }
+  // 何 before です, だ, の, で is read ナン (ナンデスカ).
+  if (m.surface == "何" && reading == "ナニ" && next &&
+      ((Is(*next, "助動詞") && (next->baseForm == "です" || next->baseForm == "だ")) ||
+       (Is(*next, "助詞") && (next->surface == "の" || next->surface == "で")))) {
+    return "ナン";
   }
   std::string spelt = BrailleSpellingOf(reading, m.pronunciation);
   // A verb's own final う is written as it is: 思う オモウ, 言う イウ.
@@ -119,8 +126,11 @@ Joining JoiningOf(const Morpheme& m, const Morpheme* previous) {
                        (previous->surface == "て" || previous->surface == "で");
   if (pos == "助詞") return Joining::Attached;
   if (pos == "助動詞") {
-    // よくない: ない after an adjective is a word of its own; ございます likewise.
-    if (m.baseForm == "ない" && previous && Is(*previous, "形容詞")) return Joining::Apart;
+    // ない joins a verb (行かない, 行かせない); after an adjective or a particle it is a word of
+    // its own (よく ない, 静かでは ない). ございます likewise.
+    if (m.baseForm == "ない" && !(previous && (Is(*previous, "動詞") || Is(*previous, "助動詞")))) {
+      return Joining::Apart;
+    }
     if (m.baseForm == "ござる") return Joining::Apart;
     return Joining::Attached;
   }
@@ -227,6 +237,13 @@ std::vector<KanaPiece> PiecesOfMorphemes(const std::vector<Morpheme>& morphemes)
       continue;
     }
     if (const auto latin = LatinOf(m.surface)) {
+      // Letters the analyser split (I, T) are one word when nothing stands between them.
+      if (!pieces.empty() && pieces.back().kind == PieceKind::Latin &&
+          pieces.back().offset + pieces.back().length == m.offset) {
+        pieces.back().kana += *latin;
+        pieces.back().length += m.surface.size();
+        continue;
+      }
       piece.kind = PieceKind::Latin;
       piece.kana = *latin;
       piece.joining = Joining::CompoundPart;
@@ -244,7 +261,8 @@ std::vector<KanaPiece> PiecesOfMorphemes(const std::vector<Morpheme>& morphemes)
       }
     }
 
-    const std::optional<std::string> spelt = SpellingOf(m, previous);
+    const Morpheme* next = i + 1 < morphemes.size() ? &morphemes[i + 1] : nullptr;
+    const std::optional<std::string> spelt = SpellingOf(m, previous, next);
     if (!spelt) {
       piece.kind = PieceKind::Unreadable;
       piece.kana = "？";
