@@ -26,10 +26,11 @@ declare -A allowed=(
   [translate]="formats platform/base"
   [mecab]="translate platform/base"
   [files]="console platform/screen platform/base"
-  [app/common]="job formats platform/system platform/base"
+  [app/common]="job translate formats platform/system platform/base"
   [app/convert]="app/common job formats platform/system platform/base"
   [app/cups]="app/common job formats platform/system platform/base"
   [app/printer]="app/common job formats platform/system platform/base"
+  [app/translate]="app/common translate formats platform/system platform/base"
   [app/dialogue]="app/common files console job formats platform/screen platform/system platform/base"
 )
 
@@ -39,7 +40,8 @@ for folder in "${!allowed[@]}"; do
   for other in ${allowed[$folder]}; do pattern="$pattern|$other"; done
   offending=$(grep -HnE '^#include "' "$folder"/*.cc "$folder"/*.hh 2>/dev/null |
     grep -vE "#include \"($pattern)/[^/]+\"" |
-    grep -vE '^app/dialogue/[a-z_]+_main\.cc:[0-9]+:#include "platform/terminal/')
+    grep -vE '^app/dialogue/[a-z_]+_main\.cc:[0-9]+:#include "platform/terminal/' |
+    grep -vE '^app/[a-z]+/[a-z_]+_main\.cc:[0-9]+:#include "mecab/')
   [ -n "$offending" ] && fail "$folder/ includes from outside the folders it builds on:" "$offending"
 done
 
