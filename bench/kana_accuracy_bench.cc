@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mecab/mecab_analyser.hh"
+#include "translate/kana_cells.hh"
 #include "translate/text_to_kana.hh"
 #include "translate/word_list.hh"
 
@@ -20,7 +21,20 @@ namespace {
 struct Tally {
   int cases = 0;
   int kana = 0;
+  int cells = 0;
 };
+
+// Cells as Unicode braille (U+2800 and the dots), as the cases write them.
+std::string UnicodeBraille(const tenji::BrailleLine& cells) {
+  std::string out;
+  for (const tenji::BrailleCell cell : cells) {
+    const unsigned code = 0x2800u + (cell & 0x3Fu);
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return out;
+}
 
 std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -91,9 +105,16 @@ int main(int argc, char** argv) {
         if (fields.size() < 2) continue;
         const tenji::KanaText kana = tenji::KanaOfText(fields[0], analyser, words);
         const bool right = kana.kana == fields[1];
+        const bool cellsRight =
+            fields.size() > 2 && UnicodeBraille(tenji::CellsOfKana(kana.kana).cells) == fields[2];
         Tally& tally = byRule[rule];
         ++tally.cases, ++all.cases;
         if (right) ++tally.kana, ++all.kana;
+        if (cellsRight) ++tally.cells, ++all.cells;
+        if (right && !cellsRight && failures) {
+          std::cout << "  " << rule << ": " << fields[0] << " (cells)\n    want " << fields[2]
+                    << "\n    got  " << UnicodeBraille(tenji::CellsOfKana(kana.kana).cells) << "\n";
+        }
         if (!right && failures) {
           std::cout << "  " << rule << ": " << fields[0] << "\n    want " << fields[1]
                     << "\n    got  " << kana.kana << "\n";
@@ -102,11 +123,13 @@ int main(int argc, char** argv) {
     }
     std::printf("dictionary: %s\n", analyser.dictionaryDir().c_str());
     for (const auto& [rule, tally] : byRule) {
-      std::printf("%-28s %4d cases  kana %5.1f%%\n", rule.c_str(), tally.cases,
-                  tally.cases ? 100.0 * tally.kana / tally.cases : 0.0);
+      std::printf("%-28s %4d cases  kana %5.1f%%  cells %5.1f%%\n", rule.c_str(), tally.cases,
+                tally.cases ? 100.0 * tally.kana / tally.cases : 0.0,
+                tally.cases ? 100.0 * tally.cells / tally.cases : 0.0);
     }
-    std::printf("%-28s %4d cases  kana %5.1f%%\n", "all", all.cases,
-                all.cases ? 100.0 * all.kana / all.cases : 0.0);
+    std::printf("%-28s %4d cases  kana %5.1f%%  cells %5.1f%%\n", "all", all.cases,
+                all.cases ? 100.0 * all.kana / all.cases : 0.0,
+                all.cases ? 100.0 * all.cells / all.cases : 0.0);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "kana_accuracy_bench: %s\n", error.what());
     return 1;
