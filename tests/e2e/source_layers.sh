@@ -30,7 +30,7 @@ declare -A allowed=(
   [app/convert]="app/common job formats platform/system platform/base"
   [app/cups]="app/common job formats platform/system platform/base"
   [app/printer]="app/common job formats platform/system platform/base"
-  [app/translate]="app/common translate formats platform/system platform/base"
+  [app/translate]="app/common translate mecab formats platform/system platform/base"
   [app/dialogue]="app/common files console job formats platform/screen platform/system platform/base"
 )
 
@@ -40,8 +40,7 @@ for folder in "${!allowed[@]}"; do
   for other in ${allowed[$folder]}; do pattern="$pattern|$other"; done
   offending=$(grep -HnE '^#include "' "$folder"/*.cc "$folder"/*.hh 2>/dev/null |
     grep -vE "#include \"($pattern)/[^/]+\"" |
-    grep -vE '^app/dialogue/[a-z_]+_main\.cc:[0-9]+:#include "platform/terminal/' |
-    grep -vE '^app/[a-z]+/[a-z_]+_main\.cc:[0-9]+:#include "mecab/')
+    grep -vE '^app/dialogue/[a-z_]+_main\.cc:[0-9]+:#include "platform/terminal/')
   [ -n "$offending" ] && fail "$folder/ includes from outside the folders it builds on:" "$offending"
 done
 

@@ -4,6 +4,7 @@
 
 #include "mecab/mecab_features.hh"
 #include "platform/base/program_error.hh"
+#include "translate/text_to_kana.hh"
 #include "support/temp_tree.hh"
 
 namespace tenji {
@@ -50,6 +51,26 @@ TEST(MecabAnalyser, SaysWhyWhenTheDictionaryIsMissing) {
               std::string::npos) << what;
     EXPECT_NE(what.find("--dictionary"), std::string::npos) << what;
   }
+}
+
+// Text to kana braille with the real analyser and the dictionary the programs use.
+TEST(MecabTranslation, SentencesThroughTheInstalledDictionary) {
+  const MecabAnalyser analyser;
+  const std::pair<const char*, const char*> cases[] = {
+      {"私はお父さんと東京都へ行って、言うことにしました。",
+       "ワタシワ オトーサント トーキョートエ イッテ、 イウ コトニ シマシタ。"},
+      {"三万五千円の本を二人で買った。", "3マン 5000エンノ ホンヲ フタリデ カッタ。"},
+      {"山田太郎さんは「CDを見ている」と言う。", "ヤマダ タロー サンワ 「CD ヲ ミテ イル」ト イウ。"},
+      {"大きい氷が鼻血で続く？", "オオキイ コオリガ ハナヂデ ツヅク？"},
+  };
+  for (const auto& [text, kana] : cases) {
+    EXPECT_EQ(KanaOfText(text, analyser, {}).kana, kana) << text;
+  }
+  const KanaText emoji = KanaOfText("猫😀だ", analyser, {});
+  EXPECT_EQ(emoji.kana, "ネコ ？ダ");
+  ASSERT_EQ(emoji.unreadable.size(), 1u);
+  EXPECT_EQ(emoji.unreadable[0].offset, 3u);
+  EXPECT_EQ(emoji.unreadable[0].length, 4u);
 }
 
 }  // namespace

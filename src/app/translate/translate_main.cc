@@ -6,7 +6,9 @@
 #include "app/common/text_output.hh"
 #include "app/translate/translate_options.hh"
 #include "app/translate/translate_run.hh"
-#include "mecab/mecab_analyser.hh"
+#include "app/common/translated_text.hh"
+#include "mecab/mecab_translator.hh"
+#include "platform/system/posix_files.hh"
 #include "platform/base/program_error.hh"
 #include "platform/system/standard_streams.hh"
 
@@ -25,8 +27,12 @@ int Translate(int argc, char** argv) {
                                 "Try 'tenjiplot-translate --help'.\n");
     return 2;
   }
-  const tenji::MecabAnalyser analyser(parsed.options.dictionary);
-  return tenji::RunTranslation(parsed.options, analyser);
+  const tenji::TranslateOptions& options = parsed.options;
+  tenji::PosixFileSystem files;
+  tenji::MecabTranslatorSource source(
+      files, {options.dictionary, tenji::WordsFilesToRead(options.wordsFile), options.encoding},
+      tenji::SayTranslation);
+  return tenji::RunTranslation(options, source);
 }
 
 }  // namespace

@@ -9,14 +9,11 @@
 #include "platform/system/posix_files.hh"
 #include "platform/system/standard_streams.hh"
 #include "translate/text_translation.hh"
-#include "translate/words_files.hh"
 
 namespace tenji {
 namespace {
 
-void Say(const std::string& utf8) {
-  WriteToStandardError("tenjiplot-translate: " + Utf8ForTerminal(utf8) + "\n");
-}
+void Say(const std::string& utf8) { SayTranslation(utf8); }
 
 std::string TextName(const std::string& path) { return path == "-" ? "standard input" : path; }
 
@@ -41,7 +38,11 @@ std::string CountText(std::size_t count) {
 
 }  // namespace
 
-int RunTranslation(const TranslateOptions& options, const MorphemeAnalyser& analyser) {
+void SayTranslation(const std::string& utf8) {
+  WriteToStandardError("tenjiplot-translate: " + Utf8ForTerminal(utf8) + "\n");
+}
+
+int RunTranslation(const TranslateOptions& options, TranslatorSource& source) {
   if (!options.encoding.empty() && !TextConverter("UTF-8", options.encoding.c_str()).Usable()) {
     Say("unknown encoding " + options.encoding);
     return 2;
@@ -51,21 +52,20 @@ int RunTranslation(const TranslateOptions& options, const MorphemeAnalyser& anal
     return 2;
   }
 
-  PosixFileSystem disk(OtherDocuments::Spool);
-  const LoadedWords words = ReadWordsFiles(disk, WordsFilesToRead(options.wordsFile));
-  bool wordsMissing = false;
-  for (const WordListProblem& problem : words.problems) {
-    Say(problem.line == 0 ? problem.file + ": " + problem.reason : WordListProblemText(problem));
-    wordsMissing = wordsMissing || (problem.line == 0 && problem.file == options.wordsFile);
+  std::string whyNot;
+  const Translator* translatorOrNull = source.Get(whyNot);
+  if (translatorOrNull == nullptr) {
+    Say(whyNot);
+    return 1;
   }
-  if (wordsMissing) return 1;
+  const Translator& translator = *translatorOrNull;
 
+  PosixFileSystem disk(OtherDocuments::Spool);
   Opened<ReadableFile> text = disk.OpenForReading(options.text);
   if (text.error != 0) {
     Say("cannot read the text " + TextName(options.text) + ": " + ErrorTextUtf8(text.error));
     return 1;
   }
-  const Translator translator{analyser, words.words};
   ListedUnreadable listed;
   if (options.strict) {
     NoOutput nowhere;
