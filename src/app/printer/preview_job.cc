@@ -24,7 +24,7 @@ PreviewJobOutcome SubmitPreviewJob(const std::string& localSocket, pappl_printer
   ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
   ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                request.user.empty() ? "guest" : request.user.c_str());
-  ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "Preview");
+  ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, request.jobName.c_str());
   ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
                MimeTypeOf(request.format));
   ippAddRange(ipp, IPP_TAG_JOB, "page-ranges", request.startPage,

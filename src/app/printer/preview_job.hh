@@ -12,6 +12,7 @@ namespace tenji {
 struct PreviewJobRequest {
   std::string document;
   DocumentFormat format = DocumentFormat::Bes;
+  std::string jobName = "Preview";
   int startPage = 1;
   int endPage = 0;  // 0: the last
   int margin = 0;

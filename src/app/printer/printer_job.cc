@@ -8,6 +8,7 @@
 
 #include "app/common/convert_job.hh"
 #include "app/common/error_messages_english.hh"
+#include "app/common/sniffed_format.hh"
 #include "app/common/text_output.hh"
 #include "app/common/watched_sink.hh"
 #include "app/printer/document_types.hh"
@@ -101,6 +102,9 @@ class JobReport : public ConversionReport {
     }
   }
   void Failure(const std::string& text) override { Tell(text); }
+  void Warning(const std::string& text) override {
+    papplLogJob(job_, PAPPL_LOGLEVEL_WARN, "%s", text.c_str());
+  }
 
   bool told = false;
 
@@ -156,7 +160,7 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void* data) {
   std::optional<DocumentFormat> format = FormatOfMimeType(papplJobGetFormat(job));
   if (!format || filename == nullptr) {
     const std::string refusal = FormatRefusal(papplJobGetFormat(job) ? papplJobGetFormat(job) : "");
-    papplJobSetMessage(job, "%s", refusal.empty() ? "not a BES or BASE document" : refusal.c_str());
+    papplJobSetMessage(job, "%s", refusal.empty() ? "not a document of the formats the printer takes" : refusal.c_str());
     papplJobSetReasons(job, PAPPL_JREASON_DOCUMENT_FORMAT_ERROR, PAPPL_JREASON_NONE);
     return false;
   }
@@ -196,6 +200,9 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void* data) {
   WriteMarkerFile(sheetMarker, std::to_string(papplJobGetID(job)));
   JobRequest& request = resolved.request;
   request.document = filename;
+  // Clients send a BASE document as text too: its marks tell it from Unicode braille.
+  if (format == DocumentFormat::UnicodeBraille)
+    format = SniffedFormatOr(files, request.document, *format);
   request.format = format;
   // A cancel only raises the job's flag, and a stop of the server asks the same: the job ends
   // at its next abort poll, with that page's advance.

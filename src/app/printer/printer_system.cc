@@ -6,7 +6,10 @@
 #include <string>
 
 #include "app/printer/add_printer_page.hh"
+#include "app/printer/cell_icon.hh"
+#include "app/printer/configuration_page.hh"
 #include "app/printer/document_types.hh"
+#include "app/common/document_formats.hh"
 #include "app/printer/format_refusal.hh"
 #include "app/printer/interrupted_jobs.hh"
 #include "app/printer/port_devices.hh"
@@ -15,6 +18,7 @@
 #include "app/printer/preview_page.hh"
 #include "app/printer/printer_job.hh"
 #include "app/printer/printer_strings.hh"
+#include "app/printer/printing_defaults_page.hh"
 #include "platform/base/parse_number.hh"
 #include "platform/system/printer_host.hh"
 
@@ -56,10 +60,12 @@ std::optional<std::string> FirstLine(const std::string& path) {
   return line;
 }
 
-// PAPPL's callback for every printer made or loaded.
+// The printer's own pages, registered before PAPPL's of the same paths, which it then leaves out;
+// and every printer holds its new jobs, which the queue starts (see JobQueue).
 void SetUpPrinter(pappl_printer_t* printer, void* data) {
+  AddPrintingDefaultsPage(printer);
+  AddPrinterConfigurationPage(printer);
   AddPreviewPage(printer, *static_cast<PrinterApp*>(data));
-  // The queue starts each job; see JobQueue.
   papplPrinterHoldNewJobs(printer);
 }
 
@@ -147,8 +153,8 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
 
   AddPortSchemes();
   papplSystemSetMIMECallback(system, SniffDocument, nullptr);
-  papplSystemAddMIMEFilter(system, kBesMimeType, kPlotterMimeType, EmbossDocument, &setup);
-  papplSystemAddMIMEFilter(system, kBaseMimeType, kPlotterMimeType, EmbossDocument, &setup);
+  for (const DocumentFormatNames& names : kDocumentFormats)
+    papplSystemAddMIMEFilter(system, names.mimeType.data(), kPlotterMimeType, EmbossDocument, &setup);
   // The embosser's filter, before PAPPL's image filters, ends these jobs with the reason.
   papplSystemAddMIMEFilter(system, kUnknownMimeType, kPlotterMimeType, EmbossDocument, &setup);
   for (const char* image : kImageMimeTypes)
@@ -156,6 +162,11 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   papplSystemSetFooterHTML(system, "tenjiplot-printer");
   AddPrinterStrings(system);
   AddAddPrinterPage(system);
+  AddSystemConfigurationPage(system);
+  // Before PAPPL's own icons, which it adds only where none is.
+  const CellIcons& icons = PrinterIcons();
+  papplSystemAddResourceData(system, "/favicon.png", "image/png", icons.medium.data(), icons.medium.size());
+  papplSystemAddResourceData(system, "/navicon.png", "image/png", icons.small.data(), icons.small.size());
   // The drivers before the state, whose printers need them.
   papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, SetUpPrinter,
                                FillPrinterDriver, &setup);
