@@ -144,10 +144,12 @@ void JobQueue::Run() {
 }
 
 bool JobQueue::Pass() {
-  // A system shutting down is soon deleted: the queue looks at it no more.
-  if (Stopping() || papplSystemIsShutdown(system_)) return false;
-  // PAPPL starts no job before its main loop runs; until then the queue looks again shortly.
-  if (!papplSystemIsRunning(system_)) return true;
+  if (Stopping()) return false;
+  // PAPPL starts no job before its main loop runs; until then the queue looks again shortly. A
+  // system that ran and is shutting down is soon deleted: the queue looks at it no more.
+  if (!papplSystemIsRunning(system_)) return !sawRunning_;
+  sawRunning_ = true;
+  if (papplSystemIsShutdown(system_)) return false;
   std::vector<int> printers;
   papplSystemIteratePrinters(system_, CollectPrinter, &printers);
   bool again = false;
