@@ -10,7 +10,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev \
             libbenchmark-dev clang libclang-rt-14-dev tmux locales python3 \
             libcups2-dev cups-daemon cups-client mandoc groff-base man-db \
-            libpappl-dev cups-ipp-utils chromium chromium-driver python3-selenium
+            libpappl-dev cups-ipp-utils chromium chromium-driver python3-selenium \
+            libmecab-dev mecab-ipadic-utf8
 
 .PHONY: all build test run samples deps bench fuzz clean install uninstall
 

@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/braille_page.hh"
 #include "job/dot_placement.hh"
 #include "job/job_context.hh"
 
 namespace tenji {
-
-// A 6-bit dot pattern: bits 0-2 are dots 1-3 (left column, top down), bits 3-5 dots 4-6.
-using BrailleCell = std::uint8_t;
 
 // Embosses the set dots of the cell at (column, line), dots 1 to 6 in order. Bits above 5 are
 // ignored. The cell origin is formed in 16-bit arithmetic first, so an origin that does not fit

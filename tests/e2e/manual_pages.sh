@@ -38,7 +38,8 @@ japanese=("$SOURCE"/man/ja/*.[1-9])
 
 # japanese_text RENDERED NAME: the headings of a rendered page are Japanese, and no blank stands
 # between two Japanese characters (kana, kanji, half-width katakana, Japanese punctuation)
-# outside the synopsis, whose arguments are words of their own.
+# outside the synopsis, whose arguments are words of their own. Kana braille divides its words
+# by blanks, so a blank between two katakana is its own.
 japanese_text() {
   python3 - "$1" "$2" <<'EOF'
 import re, sys
@@ -57,6 +58,8 @@ for line in body:
     if section == "書式":
         continue
     for match in blank.finditer(line):
+        if all("\u30a0" <= c <= "\u30ff" for c in match.group(1) + match.group(2)):
+            continue
         faults.append("blank between %s and %s: %s" % (match.group(1), match.group(2), line.strip()))
 for fault in faults:
     print("FAIL: %s: %s" % (name, fault))

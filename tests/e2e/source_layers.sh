@@ -23,11 +23,14 @@ declare -A allowed=(
   [formats]="platform/base"
   [job]="formats platform/base"
   [console]="platform/screen platform/base"
+  [translate]="formats platform/base"
+  [mecab]="translate platform/base"
   [files]="console platform/screen platform/base"
-  [app/common]="job formats platform/system platform/base"
+  [app/common]="job translate formats platform/system platform/base"
   [app/convert]="app/common job formats platform/system platform/base"
   [app/cups]="app/common job formats platform/system platform/base"
   [app/printer]="app/common job formats platform/system platform/base"
+  [app/translate]="app/common translate mecab formats platform/system platform/base"
   [app/dialogue]="app/common files console job formats platform/screen platform/system platform/base"
 )
 
@@ -85,6 +88,11 @@ offending=$(grep -rHnE '^#include <n?curses' --include='*.cc' --include='*.hh' .
 offending=$(grep -rHnE '^#include <(cups|pappl)/' --include='*.cc' --include='*.hh' . |
   grep -vE '^\./app/(cups|printer)/')
 [ -n "$offending" ] && fail "libcups outside the programs of the printing service:" "$offending"
+
+# MeCab's library belongs to its analyser alone; the rules see only the analyser's interface.
+offending=$(grep -rHnE '^#include <mecab\.h>' --include='*.cc' --include='*.hh' . |
+  grep -v '^\./mecab/')
+[ -n "$offending" ] && fail "MeCab outside mecab/:" "$offending"
 
 [ "$status" = 0 ] && echo "PASS"
 exit "$status"

@@ -1,0 +1,138 @@
+// The translator's accuracy on the cases of tests/translate/accuracy: how many texts give exactly
+// the kana braille (and, once the cell stage is there, the cells) the cases write, per rule and
+// in all, with the installed MeCab dictionary or the one --dictionary names.
+//   kana_accuracy_bench [--dictionary DIR] [--failures] [--words FILE] CASES.tsv...
+//   kana_accuracy_bench [--dictionary DIR] --translate   (one line of standard input at a time)
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mecab/mecab_analyser.hh"
+#include "translate/kana_cells.hh"
+#include "translate/text_to_kana.hh"
+#include "translate/word_list.hh"
+
+namespace {
+
+struct Tally {
+  int cases = 0;
+  int kana = 0;
+  int cells = 0;
+};
+
+// Cells as Unicode braille (U+2800 and the dots), as the cases write them.
+std::string UnicodeBraille(const tenji::BrailleLine& cells) {
+  std::string out;
+  for (const tenji::BrailleCell cell : cells) {
+    const unsigned code = 0x2800u + (cell & 0x3Fu);
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return out;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (const char c : line) {
+    if (c == '\t') {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dictionary;
+  bool failures = false, translate = false;
+  std::vector<std::string> files;
+  tenji::WordList words;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--dictionary" && i + 1 < argc) {
+      dictionary = argv[++i];
+    } else if (arg == "--words" && i + 1 < argc) {
+      const std::string path = argv[++i];
+      words = tenji::ParseWordList(FileText(path), path).words;
+    } else if (arg == "--failures") {
+      failures = true;
+    } else if (arg == "--translate") {
+      translate = true;
+    } else {
+      files.push_back(arg);
+    }
+  }
+  try {
+    const tenji::MecabAnalyser analyser(dictionary);
+    if (translate) {
+      std::string line;
+      while (std::getline(std::cin, line)) {
+        const tenji::KanaText kana = tenji::KanaOfText(line, analyser, words);
+        std::cout << kana.kana;
+        for (const auto& u : kana.unreadable) std::cout << "\t[" << u.offset << "+" << u.length << "]";
+        std::cout << "\n";
+      }
+      return 0;
+    }
+    std::map<std::string, Tally> byRule;
+    Tally all;
+    for (const std::string& file : files) {
+      std::istringstream lines(FileText(file));
+      std::string line, rule = "(none)";
+      while (std::getline(lines, line)) {
+        if (line.empty()) continue;
+        if (line[0] == '#') {
+          if (line.rfind("# rule:", 0) == 0) rule = line.substr(line.find_first_not_of(' ', 7));
+          continue;
+        }
+        const std::vector<std::string> fields = Fields(line);
+        if (fields.size() < 2) continue;
+        const tenji::KanaText kana = tenji::KanaOfText(fields[0], analyser, words);
+        const bool right = kana.kana == fields[1];
+        const bool cellsRight =
+            fields.size() > 2 && UnicodeBraille(tenji::CellsOfKana(kana.kana).cells) == fields[2];
+        Tally& tally = byRule[rule];
+        ++tally.cases, ++all.cases;
+        if (right) ++tally.kana, ++all.kana;
+        if (cellsRight) ++tally.cells, ++all.cells;
+        if (right && !cellsRight && failures) {
+          std::cout << "  " << rule << ": " << fields[0] << " (cells)\n    want " << fields[2]
+                    << "\n    got  " << UnicodeBraille(tenji::CellsOfKana(kana.kana).cells) << "\n";
+        }
+        if (!right && failures) {
+          std::cout << "  " << rule << ": " << fields[0] << "\n    want " << fields[1]
+                    << "\n    got  " << kana.kana << "\n";
+        }
+      }
+    }
+    std::printf("dictionary: %s\n", analyser.dictionaryDir().c_str());
+    for (const auto& [rule, tally] : byRule) {
+      std::printf("%-28s %4d cases  kana %5.1f%%  cells %5.1f%%\n", rule.c_str(), tally.cases,
+                tally.cases ? 100.0 * tally.kana / tally.cases : 0.0,
+                tally.cases ? 100.0 * tally.cells / tally.cases : 0.0);
+    }
+    std::printf("%-28s %4d cases  kana %5.1f%%  cells %5.1f%%\n", "all", all.cases,
+                all.cases ? 100.0 * all.kana / all.cases : 0.0,
+                all.cases ? 100.0 * all.cells / all.cases : 0.0);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "kana_accuracy_bench: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,57 @@
+#include "app/common/text_document.hh"
+
+#include "app/common/translated_text.hh"
+
+namespace tenji {
+namespace {
+
+class Collected : public TranslationListener {
+ public:
+  explicit Collected(TextDocumentConversion& into) : into_(into) {}
+  void Unreadable(const UnreadableCharacter& unreadable) override {
+    if (into_.unreadable.size() < kKeptUnreadable) into_.unreadable.push_back(unreadable);
+    ++into_.unreadableCount;
+  }
+
+ private:
+  TextDocumentConversion& into_;
+};
+
+}  // namespace
+
+TextDocumentConversion TranslateToBaseDocument(ReadableFile& text, TranslatorSource& source,
+                                               ByteSink& base) {
+  TextDocumentConversion conversion;
+  const Translator* translator = source.Get(conversion.failure);
+  if (translator == nullptr) {
+    if (conversion.failure.empty()) conversion.failure = "the text cannot be translated here";
+    return conversion;
+  }
+  Collected collected(conversion);
+  std::unique_ptr<BrailleOutput> output = MakeBrailleOutput(BrailleOutputForm::Base, base);
+  const TextFileOutcome outcome =
+      TranslateTextFile(text, source.Encoding(), *translator, false, *output, collected);
+  if (outcome.unknownEncoding) {
+    conversion.failure = "unknown encoding " + source.Encoding();
+    return conversion;
+  }
+  conversion.readError = outcome.translation.error;
+  if (conversion.readError != 0) return conversion;
+  output->Finish();
+  conversion.pages = outcome.translation.pages;
+  return conversion;
+}
+
+std::vector<std::string> UnreadableWarnings(const TextDocumentConversion& conversion,
+                                            std::size_t shown) {
+  std::vector<std::string> warnings;
+  const auto& unreadable = conversion.unreadable;
+  for (std::size_t i = 0; i < unreadable.size() && i < shown; ++i)
+    warnings.push_back(UnreadableCharacterText(unreadable[i]) + ": shown as the question sign");
+  if (conversion.unreadableCount > shown)
+    warnings.push_back(std::to_string(conversion.unreadableCount - shown) +
+                       " more characters cannot be read and show as the question sign");
+  return warnings;
+}
+
+}  // namespace tenji

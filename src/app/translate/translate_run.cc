@@ -1,0 +1,113 @@
+#include "app/translate/translate_run.hh"
+
+#include <string>
+
+#include "app/common/convert_job.hh"
+#include "app/common/translated_text.hh"
+#include "formats/base_writer.hh"
+#include "platform/base/text_converter.hh"
+#include "platform/system/posix_files.hh"
+#include "platform/system/standard_streams.hh"
+#include "translate/text_translation.hh"
+
+namespace tenji {
+namespace {
+
+void Say(const std::string& utf8) { SayTranslation(utf8); }
+
+std::string TextName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+class ListedUnreadable : public TranslationListener {
+ public:
+  void Unreadable(const UnreadableCharacter& unreadable) override {
+    Say(UnreadableCharacterText(unreadable));
+  }
+};
+
+// Where a check of --strict sends the braille: nowhere.
+class NoOutput final : public BrailleOutput {
+ public:
+  void Page(const LaidOutPage&) override {}
+  void Line(const LaidOutLine&) override {}
+  void Finish() override {}
+};
+
+std::string CountText(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " character" : " characters");
+}
+
+}  // namespace
+
+void SayTranslation(const std::string& utf8) {
+  WriteToStandardError("tenjiplot-translate: " + Utf8ForTerminal(utf8) + "\n");
+}
+
+int RunTranslation(const TranslateOptions& options, TranslatorSource& source) {
+  if (!options.encoding.empty() && !TextConverter("UTF-8", options.encoding.c_str()).Usable()) {
+    Say("unknown encoding " + options.encoding);
+    return 2;
+  }
+  if (!options.output.empty() && NameTheSameFile(options.output, options.text)) {
+    Say("the output file is the text itself: " + options.output);
+    return 2;
+  }
+
+  std::string whyNot;
+  const Translator* translatorOrNull = source.Get(whyNot);
+  if (translatorOrNull == nullptr) {
+    Say(whyNot);
+    return 1;
+  }
+  const Translator& translator = *translatorOrNull;
+
+  PosixFileSystem disk(OtherDocuments::Spool);
+  Opened<ReadableFile> text = disk.OpenForReading(options.text);
+  if (text.error != 0) {
+    Say("cannot read the text " + TextName(options.text) + ": " + ErrorTextUtf8(text.error));
+    return 1;
+  }
+  ListedUnreadable listed;
+  if (options.strict) {
+    NoOutput nowhere;
+    const TextFileOutcome check = TranslateTextFile(*text.channel, options.encoding, translator,
+                                                    options.lineByLine, nowhere, listed);
+    if (check.translation.error != 0) {
+      Say("cannot read the text " + TextName(options.text) + ": " +
+          ErrorTextUtf8(check.translation.error));
+      return 1;
+    }
+    if (check.translation.unreadable != 0) {
+      Say(CountText(check.translation.unreadable) + " cannot be read: nothing written (--strict)");
+      return 1;
+    }
+  }
+
+  Opened<ByteSink> sink = options.output.empty() ? Opened<ByteSink>{StandardOutputSink(), 0}
+                                                 : OpenOutputFile(options.output);
+  const std::string outputName = options.output.empty() ? "standard output" : options.output;
+  if (sink.error != 0) {
+    Say("cannot write the output " + outputName + ": " + ErrorTextUtf8(sink.error));
+    return 1;
+  }
+  std::unique_ptr<BrailleOutput> output = MakeBrailleOutput(options.form, *sink.channel);
+  TextFileOutcome outcome;
+  try {
+    outcome = TranslateTextFile(*text.channel, options.encoding, translator, options.lineByLine,
+                                *output, listed);
+    output->Finish();
+  } catch (const DocumentWriteFailed& failed) {
+    Say("cannot write the output " + outputName + ": " + ErrorTextUtf8(failed.error));
+    return 1;
+  }
+  if (outcome.translation.error != 0) {
+    Say("cannot read the text " + TextName(options.text) + ": " +
+        ErrorTextUtf8(outcome.translation.error));
+    return 1;
+  }
+  if (outcome.translation.unreadable != 0)
+    Say(CountText(outcome.translation.unreadable) +
+        " could not be read and show as the question sign");
+  return 0;
+}
+
+}  // namespace tenji

@@ -1,0 +1,93 @@
+#include "translate/braille_output.hh"
+
+#include "formats/base_writer.hh"
+#include "translate/utf8_text.hh"
+
+namespace tenji {
+namespace {
+
+constexpr std::size_t kSendAt = 64 * 1024;
+constexpr std::size_t kLinesPerBasePage = 22;
+
+class BaseOutput final : public BrailleOutput {
+ public:
+  explicit BaseOutput(ByteSink& sink) : writer_(sink) {}
+  void Page(const LaidOutPage& page) override {
+    BraillePage cells;
+    for (const LaidOutLine& line : page.lines) cells.lines.push_back(line.cells);
+    writer_.WritePage(cells);
+  }
+  // Unwrapped lines still fill the document's pages of 22 lines, as its reader counts them.
+  void Line(const LaidOutLine& line) override {
+    lines_.lines.push_back(line.cells);
+    if (lines_.lines.size() == kLinesPerBasePage) SendLines();
+  }
+  void Finish() override {
+    if (!lines_.lines.empty()) SendLines();
+    writer_.Finish();
+  }
+
+ private:
+  void SendLines() {
+    writer_.WritePage(lines_);
+    lines_.lines.clear();
+  }
+  BaseDocumentWriter writer_;
+  BraillePage lines_;
+};
+
+// The kana or the Unicode braille of each line as a line of text.
+class TextOutput final : public BrailleOutput {
+ public:
+  TextOutput(ByteSink& sink, bool kana) : sink_(sink), kana_(kana) {}
+  void Page(const LaidOutPage& page) override {
+    for (const LaidOutLine& line : page.lines) Add(line);
+    pending_ += '\f';
+    SendIfFull();
+  }
+  void Line(const LaidOutLine& line) override {
+    Add(line);
+    SendIfFull();
+  }
+  void Finish() override {
+    if (!pending_.empty()) WriteWhole(sink_, pending_);
+    pending_.clear();
+  }
+
+ private:
+  void Add(const LaidOutLine& line) {
+    pending_ += kana_ ? line.kana : UnicodeBraille(line.cells);
+    pending_ += '\n';
+  }
+  void SendIfFull() {
+    if (pending_.size() < kSendAt) return;
+    WriteWhole(sink_, pending_);
+    pending_.clear();
+  }
+  ByteSink& sink_;
+  bool kana_;
+  std::string pending_;
+};
+
+}  // namespace
+
+std::optional<BrailleOutputForm> ParseBrailleOutputForm(std::string_view name) {
+  if (name == "base") return BrailleOutputForm::Base;
+  if (name == "kana") return BrailleOutputForm::Kana;
+  if (name == "unicode") return BrailleOutputForm::Unicode;
+  return std::nullopt;
+}
+
+std::unique_ptr<BrailleOutput> MakeBrailleOutput(BrailleOutputForm form, ByteSink& sink) {
+  if (form == BrailleOutputForm::Base) return std::make_unique<BaseOutput>(sink);
+  return std::make_unique<TextOutput>(sink, form == BrailleOutputForm::Kana);
+}
+
+std::string UnicodeBraille(const BrailleLine& cells) {
+  std::string text;
+  text.reserve(cells.size() * 3);
+  for (BrailleCell cell : cells) AppendUtf8(text, char32_t{0x2800} + cell);
+  return text;
+}
+
+}  // namespace tenji

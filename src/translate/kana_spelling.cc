@@ -1,0 +1,90 @@
+#include "translate/kana_spelling.hh"
+
+#include <vector>
+
+#include "translate/utf8_text.hh"
+
+namespace tenji {
+namespace {
+
+std::vector<char32_t> CodePoints(std::string_view text) {
+  std::vector<char32_t> out;
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = Utf8CharAt(text, at);
+    out.push_back(c.codePoint);
+    at += c.length;
+  }
+  return out;
+}
+
+bool IsSmallKana(char32_t c) {
+  switch (c) {
+    case U'ャ': case U'ュ': case U'ョ': case U'ァ': case U'ィ': case U'ゥ': case U'ェ':
+    case U'ォ': case U'ヮ':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::string KatakanaOf(std::string_view text) {
+  std::string out;
+  for (char32_t c : CodePoints(text)) {
+    if (c >= U'ぁ' && c <= U'ゖ') c += U'ァ' - U'ぁ';
+    if (c == U'ゝ' || c == U'ゞ') c += U'ヽ' - U'ゝ';
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+bool IsKanaOnly(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char32_t c : CodePoints(text)) {
+    const bool kana = (c >= U'ぁ' && c <= U'ゖ') || (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
+    if (!kana) return false;
+  }
+  return true;
+}
+
+std::string BrailleSpellingOf(std::string_view reading, std::string_view pronunciation) {
+  const std::vector<char32_t> read = CodePoints(reading);
+  const std::vector<char32_t> spoken = CodePoints(pronunciation);
+  if (read.size() != spoken.size()) return std::string(reading);
+  std::string out;
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    char32_t c = read[i];
+    if (c == U'ウ' && spoken[i] == U'ー' && i > 0) c = U'ー';
+    if (c == U'ハ' && spoken[i] == U'ワ') c = U'ワ';
+    if (c == U'ヘ' && spoken[i] == U'エ') c = U'エ';
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+int MoraCount(std::string_view katakana) {
+  int count = 0;
+  for (const char32_t c : CodePoints(katakana)) {
+    if (c == ' ') continue;
+    if (!IsSmallKana(c)) ++count;
+  }
+  return count;
+}
+
+char32_t LastVowelOf(std::string_view katakana) {
+  const std::vector<char32_t> letters = CodePoints(katakana);
+  if (letters.empty()) return 0;
+  const char32_t c = letters.back();
+  static constexpr std::u32string_view kRows[] = {
+      U"アカガサザタダナハバパマヤラワァャヮ", U"イキギシジチヂニヒビピミリヰィ",
+      U"ウクグスズツヅヌフブプムユルゥュヴ", U"エケゲセゼテデネヘベペメレヱェ",
+      U"オコゴソゾトドノホボポモヨロヲォョ"};
+  static constexpr char32_t kVowels[] = {U'ア', U'イ', U'ウ', U'エ', U'オ'};
+  for (std::size_t row = 0; row < 5; ++row) {
+    if (kRows[row].find(c) != std::u32string_view::npos) return kVowels[row];
+  }
+  return 0;
+}
+
+}  // namespace tenji

@@ -1,0 +1,114 @@
+#include "translate/page_layout.hh"
+
+#include "translate/kana_cells.hh"
+
+namespace tenji {
+
+std::vector<KanaWord> KanaWords(std::string_view kana) {
+  std::vector<KanaWord> words;
+  std::size_t at = 0;
+  while (at < kana.size()) {
+    std::size_t blanks = 0;
+    while (at < kana.size() && kana[at] == ' ') ++at, ++blanks;
+    if (at == kana.size()) break;
+    std::size_t end = kana.find(' ', at);
+    if (end == std::string_view::npos) end = kana.size();
+    words.push_back(KanaWord{kana.substr(at, end - at), blanks});
+    at = end;
+  }
+  return words;
+}
+
+PageLayout::PageLayout(LaidOutPages& pages, PageSize size) : pages_(pages), size_(size) {}
+
+void PageLayout::Paragraph(std::string_view kana, bool continues) {
+  const std::vector<KanaWord> words = KanaWords(kana);
+  if (words.empty()) return;
+  if (!continues || !lineOpen_) {
+    if (lineOpen_) EndLine();
+    StartLine(continues ? 0 : kParagraphIndent);
+  }
+  for (const KanaWord& word : words) PlaceWord(word.kana, word.blanksBefore);
+}
+
+namespace {
+
+// Where to cut `word` so that its first part takes at most `room` cells: the latest cut between
+// syllables, else the latest inside a number or letters, else the latest character that fits.
+// 0 when not even one character fits.
+std::size_t CutFitting(std::string_view word, std::size_t room) {
+  auto fits = [&](std::size_t offset) {
+    return CellsOfKana(word.substr(0, offset)).cells.size() <= room;
+  };
+  const std::vector<WordCut> cuts = WordCuts(word);
+  for (bool insideRunToo : {false, true}) {
+    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut)
+      if ((insideRunToo || !cut->insideRun) && fits(cut->offset)) return cut->offset;
+  }
+  for (std::size_t offset = word.size() - 1; offset > 0; --offset)
+    if ((static_cast<unsigned char>(word[offset]) & 0xC0) != 0x80 && fits(offset)) return offset;
+  return 0;
+}
+
+}  // namespace
+
+void PageLayout::PlaceWord(std::string_view word, std::size_t blanksBefore) {
+  BrailleLine cells = CellsOfKana(word).cells;
+  const std::size_t width = size_.cellsPerLine;
+  if (wordsOnLine_ > 0) {
+    if (line_.cells.size() + blanksBefore + cells.size() <= width) {
+      line_.cells.insert(line_.cells.end(), blanksBefore, 0);
+      line_.kana.append(blanksBefore, ' ');
+      Append(word, cells);
+      return;
+    }
+    EndLine();
+    StartLine(0);
+  }
+  // A word longer than the line is cut, and the rest goes on at the start of the next line.
+  while (line_.cells.size() + cells.size() > width) {
+    const std::size_t room = width > line_.cells.size() ? width - line_.cells.size() : 0;
+    const std::size_t cut = CutFitting(word, room);
+    if (cut == 0) break;
+    Append(word.substr(0, cut), CellsOfKana(word.substr(0, cut)).cells);
+    EndLine();
+    StartLine(0);
+    word.remove_prefix(cut);
+    cells = CellsOfKana(word).cells;
+  }
+  Append(word, cells);
+}
+
+void PageLayout::Append(std::string_view word, const BrailleLine& cells) {
+  line_.cells.insert(line_.cells.end(), cells.begin(), cells.end());
+  line_.kana.append(word);
+  ++wordsOnLine_;
+}
+
+void PageLayout::StartLine(std::size_t indent) {
+  line_.cells.assign(indent, 0);
+  line_.kana.assign(indent, ' ');
+  wordsOnLine_ = 0;
+  lineOpen_ = true;
+}
+
+void PageLayout::EndLine() {
+  page_.lines.push_back(std::move(line_));
+  line_ = LaidOutLine{};
+  lineOpen_ = false;
+  if (page_.lines.size() == size_.linesPerPage) {
+    pages_.Page(page_);
+    ++pagesHandedOn_;
+    page_.lines.clear();
+  }
+}
+
+void PageLayout::Finish() {
+  if (lineOpen_) EndLine();
+  if (page_.lines.empty()) return;
+  pages_.Page(page_);
+  ++pagesHandedOn_;
+  page_.lines.clear();
+}
+
+}  // namespace tenji

@@ -1,0 +1,127 @@
+#include "translate/text_to_kana.hh"
+
+#include "translate/kana_pieces.hh"
+#include "translate/utf8_text.hh"
+#include "translate/word_division.hh"
+
+namespace tenji {
+namespace {
+
+// Blanks of the text: a word division the writer made. A line end inside a paragraph is none.
+enum class Space { None, Blank, LineEnd };
+
+Space SpaceAt(std::string_view text, std::size_t at, std::size_t& length) {
+  const Utf8Char c = Utf8CharAt(text, at);
+  length = c.length;
+  if (c.codePoint == ' ' || c.codePoint == '\t' || c.codePoint == U'\u3000') return Space::Blank;
+  if (c.codePoint == '\n' || c.codePoint == '\r') return Space::LineEnd;
+  return Space::None;
+}
+
+class PieceCollector {
+ public:
+  PieceCollector(std::string_view text, const MorphemeAnalyser& analyser)
+      : text_(text), analyser_(analyser) {}
+
+  // The text from `begin` to `end` goes through the analyser.
+  void Analyse(std::size_t begin, std::size_t end) {
+    if (begin >= end) return;
+    const std::string_view run = text_.substr(begin, end - begin);
+    std::vector<Morpheme> morphemes = analyser_.Analyse(run);
+    for (Morpheme& m : morphemes) m.offset += begin;
+    std::vector<KanaPiece> found = PiecesOfMorphemes(morphemes);
+    std::size_t covered = begin;
+    for (KanaPiece& piece : found) {
+      if (piece.offset > covered) Unreadable(covered, piece.offset - covered);
+      covered = piece.offset + piece.length;
+      Add(std::move(piece));
+    }
+    if (covered < end) Unreadable(covered, end - covered);
+  }
+
+  void Listed(std::size_t begin, std::size_t length, std::string_view kana) {
+    KanaPiece piece;
+    piece.kind = PieceKind::Listed;
+    piece.joining = Joining::Independent;
+    piece.kana = std::string(kana);
+    piece.offset = begin;
+    piece.length = length;
+    Add(std::move(piece));
+  }
+
+  void Blank() { blankNext_ = true; }
+
+  void Unreadable(std::size_t begin, std::size_t length) {
+    KanaPiece piece;
+    piece.kind = PieceKind::Unreadable;
+    piece.kana = "？";
+    piece.offset = begin;
+    piece.length = length;
+    Add(std::move(piece));
+  }
+
+  KanaText Finish() && {
+    KanaText out;
+    for (const KanaPiece& piece : pieces_) {
+      if (piece.kind == PieceKind::Unreadable) out.unreadable.push_back({piece.offset, piece.length});
+    }
+    out.kana = KanaWithBlanks(pieces_);
+    return out;
+  }
+
+ private:
+  void Add(KanaPiece piece) {
+    piece.blankBefore = piece.blankBefore || blankNext_;
+    blankNext_ = false;
+    pieces_.push_back(std::move(piece));
+  }
+
+  std::string_view text_;
+  const MorphemeAnalyser& analyser_;
+  std::vector<KanaPiece> pieces_;
+  bool blankNext_ = false;
+};
+
+}  // namespace
+
+KanaText KanaOfText(std::string_view text, const MorphemeAnalyser& analyser, const WordList& words) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+    // A byte-order mark is no character of the text; offsets still count it.
+    KanaText rest = KanaOfText(text.substr(3), analyser, words);
+    for (UnreadableText& u : rest.unreadable) u.offset += 3;
+    return rest;
+  }
+  PieceCollector collector(text, analyser);
+  std::size_t runStart = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 0;
+    const Space space = SpaceAt(text, at, length);
+    if (space != Space::None) {
+      collector.Analyse(runStart, at);
+      if (space == Space::Blank) collector.Blank();
+      at += length;
+      runStart = at;
+      continue;
+    }
+    if (Utf8CharAt(text, at).codePoint == kInvalidCodePoint) {
+      // A byte that is not UTF-8 never reaches the analyser.
+      collector.Analyse(runStart, at);
+      collector.Unreadable(at, 1);
+      at += 1;
+      runStart = at;
+      continue;
+    }
+    if (const auto match = LongestWordAt(words, text.substr(at))) {
+      collector.Analyse(runStart, at);
+      collector.Listed(at, match->length, match->kana);
+      at += match->length;
+      runStart = at;
+      continue;
+    }
+    at += length;
+  }
+  collector.Analyse(runStart, text.size());
+  return std::move(collector).Finish();
+}
+
+}  // namespace tenji

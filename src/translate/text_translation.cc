@@ -1,0 +1,91 @@
+#include "translate/text_translation.hh"
+
+#include "translate/kana_cells.hh"
+#include "translate/text_to_kana.hh"
+#include "translate/utf8_text.hh"
+
+namespace tenji {
+namespace {
+
+// The kana braille of a paragraph, its unreadable pieces told to the listener.
+std::string KanaOfParagraph(const TextParagraph& paragraph, const Translator& translator,
+                            TranslationListener& listener, std::size_t& unreadable) {
+  KanaText kana = KanaOfText(paragraph.text, translator.analyser, translator.words);
+  for (const UnreadableText& piece : kana.unreadable) {
+    UnreadableCharacter character;
+    character.place = paragraph.PlaceOf(piece.offset);
+    character.text = paragraph.text.substr(piece.offset, piece.length);
+    if (const UndecodableBytes* bytes = paragraph.UndecodableAt(piece.offset)) {
+      character.why = UnreadableCharacter::Why::NoCharacter;
+      character.text = bytes->bytes;
+    }
+    listener.Unreadable(character);
+    ++unreadable;
+  }
+  for (std::size_t offset : CellsOfKana(kana.kana).withoutCell) {
+    UnreadableCharacter character;
+    character.why = UnreadableCharacter::Why::NoCell;
+    character.place = paragraph.PlaceOf(0);
+    character.text = kana.kana.substr(offset, Utf8CharAt(kana.kana, offset).length);
+    listener.Unreadable(character);
+    ++unreadable;
+  }
+  return std::move(kana.kana);
+}
+
+}  // namespace
+
+TextTranslationOutcome TranslateText(TextLineReader& lines, const Translator& translator,
+                                     bool lineByLine, BrailleOutput& output,
+                                     TranslationListener& listener, PageSize size) {
+  TextTranslationOutcome outcome;
+  ParagraphReader paragraphs(lines, lineByLine);
+  TextParagraph paragraph;
+  if (lineByLine) {
+    while (paragraphs.Next(paragraph)) {
+      LaidOutLine line;
+      // Blanks at either end of an unwrapped line are no cells either.
+      line.kana = KanaOfParagraph(paragraph, translator, listener, outcome.unreadable);
+      line.kana.erase(0, line.kana.find_first_not_of(' ') == std::string::npos
+                             ? line.kana.size()
+                             : line.kana.find_first_not_of(' '));
+      line.kana.erase(line.kana.find_last_not_of(' ') + 1);
+      line.cells = CellsOfKana(line.kana).cells;
+      output.Line(line);
+    }
+  } else {
+    PageLayout layout(output, size);
+    while (paragraphs.Next(paragraph))
+      layout.Paragraph(KanaOfParagraph(paragraph, translator, listener, outcome.unreadable),
+                       paragraph.continues);
+    layout.Finish();
+    outcome.pages = layout.PagesHandedOn();
+  }
+  outcome.error = paragraphs.error();
+  return outcome;
+}
+
+TextFileOutcome TranslateTextFile(ReadableFile& file, const std::string& encoding,
+                                  const Translator& translator, bool lineByLine,
+                                  BrailleOutput& output, TranslationListener& listener) {
+  TextFileOutcome outcome;
+  EncodingOutcome chosen;
+  if (encoding.empty()) {
+    chosen = DetectTextEncoding(file);
+  } else if (std::optional<EncodingOutcome> named = NamedTextEncoding(file, encoding)) {
+    chosen = *named;
+  } else {
+    outcome.unknownEncoding = true;
+    return outcome;
+  }
+  outcome.encoding = chosen.encoding.name;
+  if (chosen.error != 0) {
+    outcome.translation.error = chosen.error;
+    return outcome;
+  }
+  TextLineReader lines(file, chosen.encoding);
+  outcome.translation = TranslateText(lines, translator, lineByLine, output, listener);
+  return outcome;
+}
+
+}  // namespace tenji

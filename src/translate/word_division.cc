@@ -1,0 +1,163 @@
+#include "translate/word_division.hh"
+
+#include <cstddef>
+#include <optional>
+
+#include "translate/kana_spelling.hh"
+
+namespace tenji {
+namespace {
+
+bool IsMark(const KanaPiece& p, std::string_view mark) {
+  return p.kind == PieceKind::Mark && p.kana == mark;
+}
+bool IsOpening(const KanaPiece& p) {
+  return IsMark(p, "「") || IsMark(p, "『") || IsMark(p, "（");
+}
+bool IsClosing(const KanaPiece& p) {
+  return IsMark(p, "」") || IsMark(p, "』") || IsMark(p, "）");
+}
+
+// A noun with its prefixes before it and its suffixes after it: the unit a compound is made of.
+struct CompoundUnit {
+  std::size_t first = 0;
+  std::size_t last = 0;  // inclusive
+  int morae = 0;
+};
+
+// Whether piece i joins the one before it as part of a compound, for every piece that begins a
+// unit of a compound of two units or more. Compounds are divided between parts of three morae or
+// more each; a shorter part joins a short neighbour first, else the part before it (トショ and
+// カン make トショカン; トーキョー and ト make トーキョート).
+std::vector<std::optional<bool>> CompoundJoins(const std::vector<KanaPiece>& pieces) {
+  std::vector<std::optional<bool>> joins(pieces.size());
+  std::vector<CompoundUnit> run;
+  const auto finishRun = [&] {
+    if (run.size() >= 2) {
+      std::vector<CompoundUnit> parts;
+      for (std::size_t j = 0; j < run.size(); ++j) {
+        CompoundUnit part = run[j];
+        while (part.morae < 3 && j + 1 < run.size() && run[j + 1].morae < 3) {
+          part.last = run[j + 1].last;
+          part.morae += run[j + 1].morae;
+          ++j;
+        }
+        parts.push_back(part);
+      }
+      for (std::size_t j = 0; j < parts.size() && parts.size() > 1;) {
+        if (parts[j].morae >= 3) {
+          ++j;
+          continue;
+        }
+        const std::size_t into = j > 0 ? j - 1 : j + 1;
+        const std::size_t left = std::min(j, into), right = std::max(j, into);
+        parts[left].last = parts[right].last;
+        parts[left].morae += parts[right].morae;
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(right));
+        j = left;
+      }
+      for (const CompoundUnit& unit : run) joins[unit.first] = true;
+      for (const CompoundUnit& part : parts) joins[part.first] = false;
+      joins[run.front().first].reset();
+    }
+    run.clear();
+  };
+  for (std::size_t i = 0; i < pieces.size();) {
+    std::size_t at = i;
+    while (at < pieces.size() && pieces[at].joining == Joining::Prefix) ++at;
+    if (at >= pieces.size() || pieces[at].joining != Joining::CompoundPart ||
+        pieces[at].kind != PieceKind::Word) {
+      finishRun();
+      i = at == i ? i + 1 : at;
+      continue;
+    }
+    if (!run.empty() && pieces[i].blankBefore) finishRun();
+    CompoundUnit unit{i, at, 0};
+    while (unit.last + 1 < pieces.size() && pieces[unit.last + 1].nounSuffix &&
+           !pieces[unit.last + 1].blankBefore) {
+      ++unit.last;
+    }
+    for (std::size_t k = unit.first; k <= unit.last; ++k) unit.morae += MoraCount(pieces[k].kana);
+    run.push_back(unit);
+    i = unit.last + 1;
+  }
+  finishRun();
+  return joins;
+}
+
+// Blanks between two words with nothing but the analysis between them.
+int BlanksBetween(const KanaPiece& before, const KanaPiece& after, std::optional<bool> compound) {
+  if (before.kind == PieceKind::Latin) {
+    return after.kind == PieceKind::Number ? 0 : 1;
+  }
+  if (after.kind == PieceKind::Latin) {
+    return before.kind == PieceKind::Number || before.joining == Joining::Prefix ? 0 : 1;
+  }
+  if (after.joinsBefore) return 0;
+  if (compound) return *compound ? 0 : 1;
+  if (after.joining == Joining::Attached) return 0;
+  if (before.joining == Joining::Prefix) return 0;
+  return 1;
+}
+
+}  // namespace
+
+std::string KanaWithBlanks(const std::vector<KanaPiece>& pieces) {
+  const std::vector<std::optional<bool>> compound = CompoundJoins(pieces);
+  std::string out;
+  const KanaPiece* lastWord = nullptr;  // the last piece that is not a mark
+  int owed = 0;                         // blanks a mark asks for after it
+  bool owedByQuestion = false;          // owed after ？, ！ or a closing bracket
+  bool glued = false;                   // after an opening bracket or ・: no blank
+  const auto blanks = [&](int count) {
+    if (!out.empty()) out.append(static_cast<std::size_t>(count), ' ');
+  };
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const KanaPiece& piece = pieces[i];
+    if (piece.kind == PieceKind::Mark) {
+      if (IsOpening(piece)) {
+        int count = owed;
+        if (!glued && lastWord && lastWord->joining != Joining::Prefix && count == 0) count = 1;
+        if (glued) count = 0;
+        blanks(count);
+        out += piece.kana;
+        owed = 0;
+        glued = true;
+        continue;
+      }
+      out += piece.kana;
+      glued = false;
+      if (piece.kana == "。") {
+        owed = 2, owedByQuestion = false;
+      } else if (piece.kana == "、") {
+        owed = 1, owedByQuestion = false;
+      } else if (piece.kana == "？" || piece.kana == "！") {
+        owed = 2, owedByQuestion = true;
+      } else if (piece.kana == "・") {
+        owed = 0, glued = true;
+      } else if (IsClosing(piece)) {
+        owedByQuestion = true;
+      }
+      continue;
+    }
+    int count = 0;
+    if (glued) {
+      count = 0;
+    } else if (owed > 0) {
+      count = owedByQuestion && piece.joining == Joining::Attached ? 0 : owed;
+    } else if (lastWord) {
+      count = BlanksBetween(*lastWord, piece, compound[i]);
+    }
+    if (piece.blankBefore && !glued && count == 0) count = 1;
+    blanks(count);
+    out += piece.kana;
+    lastWord = &piece;
+    owed = 0;
+    owedByQuestion = false;
+    glued = false;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+}  // namespace tenji

@@ -1,0 +1,167 @@
+#include "translate/text_to_kana.hh"
+
+#include <gtest/gtest.h>
+
+#include "translate/scripted_analyser.hh"
+
+namespace tenji {
+namespace {
+
+struct KanaCase {
+  const char* text;
+  const char* kana;
+};
+
+// Each text through the rules, with the morphemes the IPA dictionary gives for it.
+void ExpectKana(const std::vector<KanaCase>& cases, const WordList& words = {}) {
+  const testing::ScriptedAnalyser analyser(testing::TranslationScript());
+  for (const KanaCase& c : cases) {
+    EXPECT_EQ(KanaOfText(c.text, analyser, words).kana, c.kana) << c.text;
+  }
+}
+
+TEST(KanaOfText, ParticlesAreWrittenAsSounded) {
+  ExpectKana({
+      {"私は行く", "ワタシワ イク"},
+      {"学校へ行く", "ガッコーエ イク"},
+      {"本を読む", "ホンヲ ヨム"},
+      {"母は歯が痛い", "ハハワ ハガ イタイ"},
+      {"京都では", "キョートデワ"},
+      {"こんにちは", "コンニチワ"},
+  });
+}
+
+TEST(KanaOfText, LongVowelsOfTheUAndORowsOnly) {
+  ExpectKana({
+      {"お父さん", "オトーサン"},
+      {"空気", "クーキ"},
+      {"お母さん", "オカアサン"},
+      {"先生", "センセイ"},
+      {"お姉さん", "オネエサン"},
+      {"映画", "エイガ"},
+      {"大きい", "オオキイ"},
+      {"氷", "コオリ"},
+      {"思う", "オモウ"},
+      {"言う", "イウ"},
+      {"食べよう", "タベヨー"},
+      {"ありがとう", "アリガトー"},
+  });
+}
+
+TEST(KanaOfText, VoicedJiAndZuAsTheWordsSpellThem) {
+  ExpectKana({
+      {"続く", "ツヅク"},
+      {"鼻血", "ハナヂ"},
+      {"縮む", "チヂム"},
+      {"地震", "ジシン"},
+      {"図工", "ズコー"},
+  });
+}
+
+TEST(KanaOfText, WordDivision) {
+  ExpectKana({
+      {"花が咲いた", "ハナガ サイタ"},
+      {"見ている", "ミテ イル"},
+      {"行くことにする", "イク コトニ スル"},
+      {"夢のようだ", "ユメノ ヨーダ"},
+      {"猫みたいだ", "ネコミタイダ"},
+      {"行くのが好きだ", "イクノガ スキダ"},
+      {"行かない", "イカナイ"},
+      {"よくない", "ヨク ナイ"},
+      {"読んでほしい", "ヨンデ ホシイ"},
+      {"読みやすい", "ヨミヤスイ"},
+      {"読み始めた", "ヨミハジメタ"},
+      {"勉強する", "ベンキョースル"},
+      {"勉強をする", "ベンキョーヲ スル"},
+      {"ありがとうございます", "アリガトー ゴザイマス"},
+      {"お茶を飲む", "オチャヲ ノム"},
+      {"私たち", "ワタシタチ"},
+  });
+}
+
+TEST(KanaOfText, CompoundsDividedBetweenPartsOfThreeMoraeOrMore) {
+  ExpectKana({
+      {"東京都", "トーキョート"},
+      {"国際交流基金", "コクサイ コーリュー キキン"},
+      {"大問題", "ダイモンダイ"},
+      {"点字図書館", "テンジ トショカン"},
+      {"日本点字図書館", "ニホン テンジ トショカン"},
+      {"日本語", "ニホンゴ"},
+  });
+}
+
+TEST(KanaOfText, NamesAndTitlesApart) {
+  ExpectKana({
+      {"山田太郎さん", "ヤマダ タロー サン"},
+      {"田中様", "タナカ サマ"},
+      {"お医者さん", "オイシャサン"},
+      {"山田 太郎", "ヤマダ タロー"},
+  });
+}
+
+TEST(KanaOfText, NumbersAsDigitsWithLargeUnitsAndNativeReadingsInKana) {
+  ExpectKana({
+      {"三万円", "3マンエン"},
+      {"三万五千円", "3マン 5000エン"},
+      {"二〇二六年", "2026ネン"},
+      {"十二月二十一日", "12ガツ 21ニチ"},
+      {"五円", "5エン"},
+      {"1,000円", "1,000エン"},
+      {"3.5キロ", "3.5キロ"},
+      {"第一回", "ダイ1カイ"},
+      {"一つ", "ヒトツ"},
+      {"三日", "ミッカ"},
+      {"二人", "フタリ"},
+      {"三人", "3ニン"},
+  });
+}
+
+TEST(KanaOfText, LatinLettersAsAsciiWithAParticleApart) {
+  ExpectKana({
+      {"CDを買った", "CD ヲ カッタ"},
+      {"ＡＢＣ社", "ABC シャ"},
+      {"ＮＨＫのニュース", "NHK ノ ニュース"},
+  });
+}
+
+TEST(KanaOfText, PunctuationWithItsBlanks) {
+  ExpectKana({
+      {"はい。いいえ。", "ハイ。  イイエ。"},
+      {"雨が降り、風が吹く。", "アメガ フリ、 カゼガ フク。"},
+      {"本当？そうだ！", "ホントー？  ソーダ！"},
+      {"彼は「はい」と言った。", "カレワ 「ハイ」ト イッタ。"},
+      {"『雪国』を読む", "『ユキグニ』ヲ ヨム"},
+      {"赤・青", "アカ・アオ"},
+  });
+}
+
+TEST(KanaOfText, UnreadableCharactersAreQuestionMarksListedByByteOffset) {
+  const testing::ScriptedAnalyser analyser(testing::TranslationScript());
+  const KanaText emoji = KanaOfText("😀と☆", analyser, {});
+  EXPECT_EQ(emoji.kana, "？ト ？");
+  ASSERT_EQ(emoji.unreadable.size(), 2u);
+  EXPECT_EQ(emoji.unreadable[0].offset, 0u);
+  EXPECT_EQ(emoji.unreadable[0].length, 4u);
+  EXPECT_EQ(emoji.unreadable[1].offset, 7u);
+  EXPECT_EQ(emoji.unreadable[1].length, 3u);
+
+  // A byte that is not UTF-8 never reaches the analyser.
+  const KanaText broken = KanaOfText("本を\xff読む", analyser, {});
+  EXPECT_EQ(broken.kana, "ホンヲ ？ ヨム");
+  ASSERT_EQ(broken.unreadable.size(), 1u);
+  EXPECT_EQ(broken.unreadable[0].offset, 6u);
+  EXPECT_EQ(broken.unreadable[0].length, 1u);
+}
+
+TEST(KanaOfText, TheLongestListedWordWinsOverTheAnalyser) {
+  const WordList words =
+      ParseWordList("日本\tニッポン\n日本点字図書館\tニッポン テンジ トショカン\n", "words.tsv").words;
+  ExpectKana({{"日本点字図書館へ行く", "ニッポン テンジ トショカンエ イク"}}, words);
+}
+
+TEST(KanaOfText, EmptyAndBlankTextsGiveNothing) {
+  ExpectKana({{"", ""}, {"  \u3000", ""}});
+}
+
+}  // namespace
+}  // namespace tenji

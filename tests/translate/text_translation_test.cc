@@ -1,0 +1,115 @@
+#include "translate/text_translation.hh"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/memory_platform.hh"
+#include "translate/utf8_text.hh"
+
+namespace tenji {
+namespace {
+
+using testing::MemoryFile;
+
+// Reads every kana as a noun of its own, in katakana; anything else it does not know.
+class KanaOnlyAnalyser : public MorphemeAnalyser {
+ public:
+  std::vector<Morpheme> Analyse(std::string_view text) const override {
+    std::vector<Morpheme> morphemes;
+    for (std::size_t at = 0; at < text.size();) {
+      const Utf8Char c = Utf8CharAt(text, at);
+      Morpheme morpheme;
+      morpheme.surface = std::string(text.substr(at, c.length));
+      morpheme.offset = at;
+      morpheme.partOfSpeech = "名詞";
+      if (c.codePoint >= 0x3041 && c.codePoint <= 0x30FA) {
+        std::string reading;
+        AppendUtf8(reading, c.codePoint < 0x30A1 ? c.codePoint + 0x60 : c.codePoint);
+        morpheme.reading = morpheme.pronunciation = reading;
+      } else {
+        morpheme.known = false;
+      }
+      morphemes.push_back(morpheme);
+      at += c.length;
+    }
+    return morphemes;
+  }
+};
+
+class Recorded : public BrailleOutput, public TranslationListener {
+ public:
+  void Page(const LaidOutPage& page) override { pages.push_back(page); }
+  void Line(const LaidOutLine& line) override { lines.push_back(line); }
+  void Finish() override {}
+  void Unreadable(const UnreadableCharacter& unreadable) override {
+    unreadables.push_back(unreadable);
+  }
+  std::vector<LaidOutPage> pages;
+  std::vector<LaidOutLine> lines;
+  std::vector<UnreadableCharacter> unreadables;
+};
+
+TextFileOutcome Translate(const std::string& bytes, bool lineByLine, Recorded& recorded,
+                          const std::string& encoding = {}) {
+  MemoryFile file(bytes);
+  const KanaOnlyAnalyser analyser;
+  const WordList words;
+  return TranslateTextFile(file, encoding, Translator{analyser, words}, lineByLine, recorded,
+                           recorded);
+}
+
+TEST(TextTranslation, UnreadableCharactersAreListedAtTheirLineAndColumn) {
+  Recorded recorded;
+  const TextFileOutcome outcome = Translate("あ\n　い★う\n\nえ\xFF", false, recorded);
+  EXPECT_EQ(outcome.encoding, "UTF-8");
+  EXPECT_EQ(outcome.translation.error, 0);
+  EXPECT_EQ(outcome.translation.unreadable, 2u);
+  ASSERT_EQ(recorded.unreadables.size(), 2u);
+  EXPECT_EQ(recorded.unreadables[0].why, UnreadableCharacter::Why::NoReading);
+  EXPECT_EQ(recorded.unreadables[0].text, "★");
+  EXPECT_EQ(recorded.unreadables[0].place.line, 2u);
+  EXPECT_EQ(recorded.unreadables[0].place.column, 3u);
+  EXPECT_EQ(recorded.unreadables[1].why, UnreadableCharacter::Why::NoCharacter);
+  EXPECT_EQ(recorded.unreadables[1].text, "\xFF");
+  EXPECT_EQ(recorded.unreadables[1].place.line, 4u);
+  EXPECT_EQ(recorded.unreadables[1].place.column, 2u);
+  // Three paragraphs, each its own line two cells in; the unreadable as the question sign.
+  ASSERT_EQ(recorded.pages.size(), 1u);
+  ASSERT_EQ(recorded.pages[0].lines.size(), 3u);
+  for (const LaidOutLine& line : recorded.pages[0].lines) EXPECT_EQ(line.kana.rfind("  ", 0), 0u);
+  EXPECT_NE(recorded.pages[0].lines[1].kana.find("？"), std::string::npos);
+  EXPECT_EQ(outcome.translation.pages, 1u);
+}
+
+TEST(TextTranslation, LineByLineGivesALineForEveryLineOfTheText) {
+  Recorded recorded;
+  Translate("\x82\xA0\r\n\r\n\x82\xA2\r\n", true, recorded);
+  ASSERT_EQ(recorded.lines.size(), 3u);
+  EXPECT_TRUE(recorded.pages.empty());
+  EXPECT_EQ(recorded.lines[0].kana.find(' '), std::string::npos);  // no indent
+  EXPECT_TRUE(recorded.lines[1].cells.empty());
+  EXPECT_FALSE(recorded.lines[2].cells.empty());
+}
+
+TEST(TextTranslation, AnEncodingIconvDoesNotKnowReadsNothing) {
+  Recorded recorded;
+  const TextFileOutcome outcome = Translate("あ", false, recorded, "NO-SUCH-CODE");
+  EXPECT_TRUE(outcome.unknownEncoding);
+  EXPECT_TRUE(recorded.pages.empty());
+}
+
+TEST(TextTranslation, AReadFailureIsReported) {
+  const KanaOnlyAnalyser analyser;
+  const WordList words;
+  Recorded recorded;
+  MemoryFile failing("abc");
+  failing.failures.push_back(29);
+  const TextFileOutcome outcome =
+      TranslateTextFile(failing, {}, Translator{analyser, words}, false, recorded, recorded);
+  EXPECT_EQ(outcome.translation.error, 29);
+}
+
+}  // namespace
+}  // namespace tenji
