@@ -187,9 +187,7 @@ bool AuthorizeWebChange(pappl_client_t* client) {
     return true;
   }
   if (facts.listener == Listener::LocalSocket || !HasLogin(system)) {
-    ShowLoginPage(client, "This server has no login, so its settings cannot be changed here. Start it "
-                  "with -o admin-password-file=FILE to change them on these pages.",
-                  false);
+    ShowLoginPage(client, "no login", false);
     return false;
   }
   if (!password) {
@@ -205,9 +203,9 @@ bool AuthorizeWebChange(pappl_client_t* client) {
     if (typed == nullptr) {
       message = nullptr;  // a form of the page itself, sent without a login
     } else if (!papplClientIsValidForm(client, numForm, form)) {
-      message = "The form has expired: load the page again.";
+      message = "form expired";
     } else if (!PasswordMatchesHash(typed, PasswordHash(system))) {
-      message = "Password incorrect.";
+      message = "password incorrect";
     } else {
       cupsFreeOptions(numForm, form);
       // Marked secure only where the browser reached the server by HTTPS: a browser drops a
