@@ -2,8 +2,8 @@
 
 namespace tenji::testing {
 
-// The morphemes mecab-ipadic-utf8 gives for the texts of the translation tests, and one compound
-// split finer than it splits it (日本点字図書館), to show the division of compounds.
+// The morphemes mecab-ipadic-utf8 gives for the texts of the translation tests, 点字図書館 split a
+// little finer (図書, 館) to show how a short part joins a short neighbour.
 std::string_view TranslationScript() {
   return R"(
 > 私は行く
@@ -144,10 +144,27 @@ std::string_view TranslationScript() {
 点字	名詞,一般,*,*,*,*,点字,テンジ,テンジ
 図書館	名詞,一般,*,*,*,*,図書館,トショカン,トショカン
 > 日本点字図書館
-日本	名詞,固有名詞,地域,国,*,*,日本,ニホン,ニホン
+日本点字図書館	名詞,固有名詞,組織,*,*,*,日本点字図書館,ニホンテンジトショカン,ニホンテンジトショカン
+> 日本
+日本	名詞,固有名詞,地域,国,*,*,日本,ニッポン,ニッポン
+> 点字図書館
 点字	名詞,一般,*,*,*,*,点字,テンジ,テンジ
 図書	名詞,一般,*,*,*,*,図書,トショ,トショ
 館	名詞,接尾,一般,*,*,*,館,カン,カン
+> 東京大学
+東京大学	名詞,固有名詞,組織,*,*,*,東京大学,トウキョウダイガク,トーキョーダイガク
+> 東京
+東京	名詞,固有名詞,地域,一般,*,*,東京,トウキョウ,トーキョー
+> 大学
+大学	名詞,一般,*,*,*,*,大学,ダイガク,ダイガク
+> 一石二鳥
+一石二鳥	名詞,一般,*,*,*,*,一石二鳥,イッセキニチョウ,イッセキニチョー
+> 一石
+一	名詞,数,*,*,*,*,一,イチ,イチ
+石	名詞,接尾,助数詞,*,*,*,石,セキ,セキ
+> 二鳥
+二	名詞,数,*,*,*,*,二,ニ,ニ
+鳥	名詞,一般,*,*,*,*,鳥,トリ,トリ
 > 日本語
 日本語	名詞,一般,*,*,*,*,日本語,ニホンゴ,ニホンゴ
 > 山田太郎さん
