@@ -13,19 +13,39 @@ const std::string& AskAgainText() {
   return text;
 }
 
-// The typed line stays on the row it starts on, as far as column 80.
-constexpr std::size_t kMaximumLine = 255;
-
 bool IsBlank(char c) { return c == ' '; }
 
-// Edits one line in place behind the cursor until Enter.
-std::string EditLine(Console& console) {
+// The end of the line that fits in `columns` (one column a byte in Shift-JIS), from a
+// character start: what the row shows once the start has scrolled out of sight.
+std::string_view ShownEnd(std::string_view line, const std::vector<std::size_t>& widths,
+                          std::size_t columns) {
+  std::size_t shown = 0;
+  for (auto width = widths.rbegin(); width != widths.rend() && shown + *width <= columns; ++width)
+    shown += *width;
+  return line.substr(line.size() - shown);
+}
+
+// Edits one line in place behind the cursor until Enter. The line keeps to its row: a line
+// longer than the room left scrolls, its start out of sight, and the last column stays free for
+// the cursor.
+std::string EditLine(Console& console, std::size_t longest) {
   ScreenModel& screen = console.screen;
-  if (screen.Place().wrapPending) screen.LineEnd();
+  if (screen.Place().wrapPending || screen.CursorColumn() >= ScreenModel::kColumns)
+    screen.LineEnd();
   const int row = screen.CursorRow();
   const int startColumn = screen.CursorColumn();
+  const auto room = static_cast<std::size_t>(ScreenModel::kColumns - startColumn);
   std::string line;
   std::vector<std::size_t> characterWidths;  // a double-byte key is one character of two bytes
+  std::size_t shownBefore = 0;
+  const auto show = [&] {
+    const std::string_view shown = ShownEnd(line, characterWidths, room);
+    screen.MoveCursor(row, startColumn);
+    screen.Write(shown);
+    if (shown.size() < shownBefore) screen.WriteBlanks(static_cast<int>(shownBefore - shown.size()));
+    screen.MoveCursor(row, startColumn + static_cast<int>(shown.size()));
+    shownBefore = shown.size();
+  };
   for (;;) {
     std::string key = console.keys.WaitKey(screen);
     if (key.empty()) continue;
@@ -36,22 +56,20 @@ std::string EditLine(Console& console) {
     }
     if (first == 8 || first == 127) {
       if (characterWidths.empty()) continue;
-      std::size_t width = characterWidths.back();
+      line.resize(line.size() - characterWidths.back());
       characterWidths.pop_back();
-      line.resize(line.size() - width);
-      int column = startColumn + static_cast<int>(line.size());
-      screen.MoveCursor(row, column);
-      screen.WriteBlanks(static_cast<int>(width));
-      screen.MoveCursor(row, column);
+      show();
       continue;
     }
     // Esc, Tab, cursor keys and other control keys do nothing here.
-    if (first < 32 || first == 127) continue;
-    int endColumn = startColumn + static_cast<int>(line.size() + key.size()) - 1;
-    if (endColumn > ScreenModel::kColumns || line.size() + key.size() > kMaximumLine) continue;
+    if (first < 32) continue;
+    if (line.size() + key.size() > longest) {
+      screen.Bell();
+      continue;
+    }
     line += key;
     characterWidths.push_back(key.size());
-    screen.Write(key);
+    show();
   }
 }
 
@@ -77,12 +95,12 @@ std::optional<std::string> SingleItem(std::string_view line) {
   return item;
 }
 
-std::string ReadLine(Console& console, std::string_view prompt) {
+std::string ReadLine(Console& console, std::string_view prompt, std::size_t longest) {
   ScreenModel& screen = console.screen;
   for (;;) {
     screen.Write(prompt);
     screen.Write("? ");
-    std::optional<std::string> item = SingleItem(EditLine(console));
+    std::optional<std::string> item = SingleItem(EditLine(console, longest));
     if (item) return *item;
     screen.Write(AskAgainText(), true);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,11 @@ namespace tenji {
 
 // The console's line input: writes prompt and "? ", lets the operator type one line (BackSpace
 // edits, Enter ends it, Esc is not a way out) and returns its one item. When more text follows
-// the item the console says "再入力してください" and asks again with the same prompt.
-std::string ReadLine(Console& console, std::string_view prompt);
+// the item the console says "再入力してください" and asks again with the same prompt. The line
+// scrolls within its row; a key that would make it longer than `longest` bytes rings the bell
+// and is not taken.
+inline constexpr std::size_t kLongestLine = 255;
+std::string ReadLine(Console& console, std::string_view prompt, std::size_t longest = kLongestLine);
 
 // The one item of a typed line: blanks around it are dropped; an item that opens with a double
 // quote runs to the next double quote and may hold commas; otherwise a comma ends it. Anything

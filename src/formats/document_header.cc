@@ -26,6 +26,15 @@ HeaderCheck CheckHeader(DocumentChannel& document, DocumentFormat format) {
   return format == DocumentFormat::Bes ? CheckBesHeader(document) : CheckBaseHeader(document);
 }
 
+bool HasDocumentMarks(std::string_view firstBytes) {
+  const auto at = [&](std::size_t position, std::size_t count) {
+    return firstBytes.size() >= position - 1 + count ? firstBytes.substr(position - 1, count)
+                                                     : std::string_view();
+  };
+  const bool bes = at(1, 8) == kBesMarks.substr(0, 8) && at(22, 5) == kBesMarks.substr(8);
+  return bes || at(509, 4) == kBaseMark;
+}
+
 std::string_view ExpectedMarks(DocumentFormat format) {
   return format == DocumentFormat::Bes ? kBesMarks : kBaseMark;
 }

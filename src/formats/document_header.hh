@@ -23,6 +23,10 @@ HeaderCheck CheckBaseHeader(DocumentChannel& document);
 
 HeaderCheck CheckHeader(DocumentChannel& document, DocumentFormat format);
 
+// Whether the first bytes of a file (at least 512 of them where the file has them) carry the
+// marks of a BES or a BASE document.
+bool HasDocumentMarks(std::string_view firstBytes);
+
 // The marks a valid document of the format has, in the order CheckHeader reports them read.
 std::string_view ExpectedMarks(DocumentFormat format);
 

@@ -24,7 +24,9 @@ LineLayout LayoutForDevice(std::string_view deviceText) {
     case DeviceKind::Parallel: return {"\r\n", 80};
     case DeviceKind::Serial: return {"\r", 0};  // the printer expects CR alone on serial lines
     case DeviceKind::Screen: return {"\n", 0};
-    case DeviceKind::File: return {"\r\n", 0};
+    case DeviceKind::File:
+    case DeviceKind::Discard:
+    case DeviceKind::NoSuchPort: return {"\r\n", 0};
   }
   return {"\r\n", 0};
 }

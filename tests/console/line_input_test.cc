@@ -87,22 +87,42 @@ TEST(ReadLine, EchoesEditsAndAsksAgainForMoreThanOneItem) {
   }
 }
 
-// The line stays on its row: columns 75 to 80 take six characters, further keys are dropped.
-TEST(ReadLine, StopsTakingKeysAtColumnEighty) {
+// A line longer than its row scrolls within it: the row shows its end, up to column 79, with the
+// cursor behind it; the line itself is kept whole. BackSpace scrolls the start back into sight.
+TEST(ReadLine, ALongLineScrollsWithinItsRowAndIsKeptWhole) {
   ConsoleFixture f;
   f.screen.MoveCursor(6, 1);
   f.screen.Write(std::string(70, '-'));
-  std::vector<std::string> script(12, "x");
+  std::vector<std::string> script;
+  for (char c : std::string("abcdefghijkl")) script.emplace_back(1, c);
+  f.keys.watchedRow = 6;
   script.push_back(kBackSpace);
-  script.push_back("y");
+  script.push_back(kBackSpace);
+  script.push_back(kBackSpace);
+  script.push_back("あ");
   script.push_back(kEnter);
   f.Type(script);
-  EXPECT_EQ(ReadLine(f.console, ")="), "xxxxxy");
-  EXPECT_EQ(f.Row(6), std::string(70, '-') + ")=? xxxxxy");
+  EXPECT_EQ(ReadLine(f.console, ")="), Sjis("abcdefghiあ"));
+  const std::string prompt = std::string(70, '-') + ")=? ";
+  EXPECT_EQ(f.keys.seen[5], prompt + "abcde");          // columns 75 to 79 full
+  EXPECT_EQ(f.keys.seen[6], prompt + "bcdef");          // the start scrolls out of sight
+  EXPECT_EQ(f.keys.seen[12], prompt + "hijkl");
+  EXPECT_EQ(f.keys.seen[15], prompt + "efghi");         // after three BackSpaces
+  EXPECT_EQ(f.Row(6), prompt + "ghiあ");                // a double-byte character stays whole
   EXPECT_EQ(f.Row(7), "");
   EXPECT_EQ(f.Cursor(), std::make_pair(7, 1));
 }
 
+// Past the longest line a key rings the bell and is not taken; a double-byte character that
+// would pass it by one byte neither.
+TEST(ReadLine, AKeyPastTheLongestLineRingsTheBell) {
+  ConsoleFixture f;
+  f.screen.MoveCursor(6, 1);
+  f.Type({"a", "b", "c", "d", "あ", "e", kBackSpace, "f", kEnter});
+  EXPECT_EQ(ReadLine(f.console, ")=", 4), "abcf");
+  EXPECT_EQ(f.screen.Bells(), 2u);
+  EXPECT_EQ(f.Row(6), ")=? abcf");
+}
 }  // namespace
 }  // namespace tenji
 

@@ -31,7 +31,10 @@ TEST(ClassifyDevice, DeviceTextsNameTheirKindOfLine) {
       {"ScRn:", DeviceKind::Screen},
       {"SCRN", DeviceKind::File},
       {"SCRN:X", DeviceKind::File},
-      {"LPT1", DeviceKind::File},
+      {"LPT1", DeviceKind::Parallel},  // DOS names without the colon are the devices
+      {"COM2", DeviceKind::Serial},
+      {"NUL", DeviceKind::Discard},
+      {"CON", DeviceKind::Screen},
       {"LPT:", DeviceKind::File},
       {"LPTX:", DeviceKind::File},
       {"PRINTER", DeviceKind::File},
@@ -41,12 +44,12 @@ TEST(ClassifyDevice, DeviceTextsNameTheirKindOfLine) {
       {"MYPORT:9600,N,8,1,CS0", DeviceKind::Serial},
       {"/dev/ttyUSB0:9600,N,7,2", DeviceKind::Serial},
       {"COM4:", DeviceKind::Serial},
-      {"COM5:", DeviceKind::File},
+      {"COM5:", DeviceKind::NoSuchPort},
       {"COM1:9600,X,8,1", DeviceKind::Serial},  // a serial port whose settings fail to open
       {"NAME:9600,X,8,1", DeviceKind::File},
       {"NAME:9600,N,8,1,", DeviceKind::File},
       {"A:9600,N,8,1", DeviceKind::File},  // a file on drive A:
-      {"LPT4:", DeviceKind::File},
+      {"LPT4:", DeviceKind::NoSuchPort},
       {"PRN:", DeviceKind::Parallel},
       {"NAME:fast,N,8,1", DeviceKind::File},
       {":9600,N,8,1", DeviceKind::File},

@@ -61,7 +61,8 @@ int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& outpu
 
   std::unique_ptr<SvgPages> pictures;
   if (!job.svgDirectory.empty()) {
-    pictures = std::make_unique<SvgPages>(job.svgDirectory, OpenOutputFile);
+    pictures = std::make_unique<SvgPages>(
+        job.svgDirectory, [](const std::string& path) { return OpenOutputFile(path); });
     platform.dotObserver = [&](float x, float y) { pictures->Dot(x, y); };
   }
   JobChannels channels;

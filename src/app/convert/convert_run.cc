@@ -6,6 +6,7 @@
 #include "app/common/text_output.hh"
 #include "app/common/watched_files.hh"
 #include "app/common/watched_sink.hh"
+#include "formats/document_header.hh"
 #include "platform/system/host_devices.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/system/posix_files.hh"
@@ -23,7 +24,8 @@ class ConverterOutput : public Devices {
   explicit ConverterOutput(std::string path) : path_(std::move(path)) {}
   Opened<ByteSink> OpenDevice(const std::string&) override {
     Opened<ByteSink> opened =
-        path_.empty() ? Opened<ByteSink>{StandardOutputSink(), 0} : OpenOutputFile(path_);
+        path_.empty() ? Opened<ByteSink>{StandardOutputSink(), 0}
+                      : OpenOutputFile(path_, HasDocumentMarks);
     if (opened.error != 0) {
       failed = true;
       return opened;
@@ -125,6 +127,7 @@ int RunConversion(const ConvertOptions& options) {
         return 0;
       },
       [] { return StandardOutputSink(); });
+  devices.RefuseDocuments(HasDocumentMarks);
   // A device is often an embosser: SIGTERM ends the page being embossed with its page advance
   // instead of cutting the stream inside a command, and then ends the program as it asked.
   // The document is opened first, so that a document still arriving on standard input is not

@@ -2,11 +2,20 @@
 
 #include "console/choice_menu.hh"
 #include "console/line_input.hh"
+#include "platform/base/device_text.hh"
 #include "platform/base/shift_jis.hh"
+#include "platform/base/text_fit.hh"
 #include "platform/screen/screen_layout.hh"
 #include "platform/screen/screen_model.hh"
 
 namespace tenji {
+
+namespace {
+
+// The earlier device text behind "出力先(" leaves at least 20 columns of the row for typing.
+constexpr int kShownEarlierText = 48;
+
+}  // namespace
 
 Stage DestinationStage(Dialogue& dialogue) {
   static const std::string kLabel = ToShiftJis("出力先=");
@@ -27,8 +36,9 @@ Stage DestinationStage(Dialogue& dialogue) {
     settings.deviceText = "COM" + chosen.substr(chosen.size() - 1) + ":9600,N,8,1";
   } else if (chosen == kOther) {
     screen.MoveCursor(screen_rows::kDestination, screen_columns::kAfterDestinationLabel);
-    screen.Write("(" + settings.deviceText);
-    std::string typed = ReadLine(console, ")=");
+    // A long text is shown by its end, so that the typing keeps room on the row.
+    screen.Write("(" + FitByItsEnd(settings.deviceText, kShownEarlierText));
+    std::string typed = ReadLine(console, ")=", kLongestDeviceText);
     if (!typed.empty()) settings.deviceText = typed;
   }
   screen.MoveCursor(screen_rows::kDestination, screen_columns::kAfterDestinationLabel);
@@ -36,7 +46,10 @@ Stage DestinationStage(Dialogue& dialogue) {
   screen.LineEnd();
   settings.deviceLabel = chosen;
   screen.MoveCursor(screen_rows::kDestination, screen_columns::kAfterDestinationLabel);
-  screen.Write("=" + settings.deviceLabel + "(" + settings.deviceText + ")", true);
+  // The row keeps to itself, its last column free: the next questions follow on the rows below.
+  const int room = ScreenModel::kColumns - screen_columns::kAfterDestinationLabel -
+                   static_cast<int>(settings.deviceLabel.size()) - 3;
+  screen.Write("=" + settings.deviceLabel + "(" + FitByItsEnd(settings.deviceText, room) + ")", true);
   return Stage::Page;
 }
 

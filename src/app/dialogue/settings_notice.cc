@@ -12,6 +12,8 @@ namespace {
 // The last column stays free, so that no row waits to wrap.
 constexpr int kWidth = ScreenModel::kColumns - 1;
 constexpr int kIndent = 2;
+// Fewer columns than this left of a line behind its place, and the two are cut as one.
+constexpr int kLeastOfTheLine = 12;
 
 // Outside text (a path, a line of the file) for the screen; what Shift-JIS lacks becomes "?".
 std::string Shown(const std::string& utf8) {
@@ -28,7 +30,7 @@ std::string Place(const SettingsProblem& problem) {
 void ShowSettingsProblems(Console& console, const std::vector<SettingsProblem>& problems) {
   ScreenModel& screen = console.screen;
   screen.ClearScreen();
-  screen.Write(ToShiftJis("設定ファイルに誤りがあります。誤りのある項目は組み込みの値を使います。"), true);
+  screen.Write(ToShiftJis("設定に誤りがあります。誤りのある項目は前の設定か組み込みの値を使います。"), true);
   screen.LineEnd();
   // Each problem takes two rows; the last two rows are kept for the key.
   const int room = (screen.Rows() - 4) / 2;
@@ -39,9 +41,14 @@ void ShowSettingsProblems(Console& console, const std::vector<SettingsProblem>& 
                    true);
       break;
     }
-    std::string first = Place(problem);
-    if (!problem.text.empty()) first += ": " + problem.text;
-    screen.Write(FitByItsEnd(Shown(first), kWidth), true);
+    // The file and the line stay in sight; a long line is shown by its end behind them.
+    std::string first = Shown(Place(problem));
+    const int left = kWidth - static_cast<int>(first.size()) - 2;
+    if (!problem.text.empty() && left >= kLeastOfTheLine)
+      first += ": " + FitByItsEnd(Shown(problem.text), left);
+    else if (!problem.text.empty())
+      first += ": " + Shown(problem.text);
+    screen.Write(FitByItsEnd(first, kWidth), true);
     screen.WriteBlanks(kIndent);
     screen.Write(FitByItsEnd(ToShiftJis(problem.reason), kWidth - kIndent), true);
     ++shown;

@@ -7,8 +7,8 @@
 
 namespace tenji {
 
-// Says, once before the first title, which lines of the settings files were not taken and
-// that the built-in values stand in for them, and waits for Enter.
+// Says, once before the first title, which lines of the settings files (and which --device)
+// were not taken and that the values before them stand in, and waits for Enter.
 void ShowSettingsProblems(Console& console, const std::vector<SettingsProblem>& problems);
 
 }  // namespace tenji

@@ -1,10 +1,14 @@
 #include "app/dialogue/startup_settings.hh"
 
+#include "app/common/error_messages.hh"
 #include "app/common/job_request.hh"
+#include "console/line_input.hh"
+#include "platform/base/device_text.hh"
 #include "platform/base/ascii_case.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/base/text_converter.hh"
 #include "platform/base/error_numbers.hh"
+#include "platform/system/file_trouble.hh"
 
 namespace tenji {
 namespace {
@@ -19,38 +23,97 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-void Take(std::string_view name, std::string_view value, SettingsValues& values,
-          std::string& reason) {
+// Whether every byte of the text belongs to a well-formed UTF-8 character.
+bool IsUtf8(std::string_view text) {
+  std::string unused;
+  return TextConverter("UTF-32LE", "UTF-8").Convert(text, unused);
+}
+
+void Take(std::string_view name, std::string_view value, const SettingsValues& before,
+          SettingsValues& values, std::string& reason) {
   if (name == "device") {
-    std::string sjis;
-    if (value.empty())
-      reason = "出力先が空です";
-    else if (!TextConverter("CP932", "UTF-8").Convert(value, sjis))
-      reason = "出力先に Shift-JIS にない文字があります";
+    if (std::optional<std::string> device = DeviceTextOfValue(value, reason))
+      values.deviceText = *device;
     else
-      values.deviceText = sjis;
-    if (!reason.empty()) values.deviceText.reset();
+      values.deviceText = before.deviceText;
   } else if (name == "margin") {
     if (std::optional<int> margin = ParseLeftMargin(value))
       values.leftMargin = static_cast<std::int16_t>(*margin);
     else
       reason = "左余白 (margin) は 0 から 10 までの数です";
-    if (!reason.empty()) values.leftMargin.reset();
+    if (!reason.empty()) values.leftMargin = before.leftMargin;
   } else if (name == "pen") {
     if (std::optional<Pen> pen = ParsePen(value))
       values.pen = *pen;
     else
       reason = "ペン (pen) は standard, large, small のどれかです";
-    if (!reason.empty()) values.pen.reset();
+    if (!reason.empty()) values.pen = before.pen;
   } else {
     reason = "device, margin, pen のどれでもありません";
   }
 }
 
+std::string WordsOfTrouble(FileTrouble trouble) {
+  switch (trouble) {
+    case FileTrouble::NoPermission: return "権限がありません";
+    case FileTrouble::Folder: return "フォルダです";
+    case FileTrouble::LinkLoop: return "リンクが循環しています";
+    case FileTrouble::NotRegularFile: return "普通のファイルではありません";
+    case FileTrouble::NameTooLong: return "名前が長すぎます";
+    case FileTrouble::Unknown: break;
+  }
+  return {};
+}
+
 }  // namespace
+
+std::optional<std::string> DeviceTextOfValue(std::string_view utf8, std::string& reason) {
+  std::string text(utf8);
+  if (!utf8.empty() && utf8.front() == '"') {
+    std::optional<std::string> item = SingleItem(utf8);
+    if (!item) {
+      reason = "出力先の閉じる \" の後に文字があります";
+      return std::nullopt;
+    }
+    text = *item;
+  }
+  std::string sjis;
+  if (text.empty())
+    reason = "出力先が空です";
+  else if (!IsUtf8(text))
+    reason = "出力先が UTF-8 で書かれていません";
+  else if (!TextConverter("CP932", "UTF-8").Convert(text, sjis))
+    reason = "出力先に Shift-JIS にない文字があります";
+  else if (sjis.size() > kLongestDeviceText)
+    reason = "出力先が長すぎます (" + std::to_string(kLongestDeviceText) + " バイトまで)";
+  if (!reason.empty()) return std::nullopt;
+  const DeviceText device = ParseDeviceText(sjis);
+  if (device.kind == DeviceKind::NoSuchPort)
+    reason = "その番号のポートはありません (LPT1:～LPT3:, COM1:～COM4:)";
+  else if (device.kind == DeviceKind::Serial && !device.settingsValid)
+    reason = "通信の設定が使えません (速さ,パリティ N/E/O,データ 5～8,ストップ 1～2)";
+  if (!reason.empty()) return std::nullopt;
+  return sjis;
+}
+
+std::string UnreadableByNumber(const std::string&, int errorNumber) {
+  std::string words = "読めません: ";
+  if (std::optional<std::string> message = ErrorMessage(errorNumber))
+    words += ShiftJisToUtf8(*message) + " ";
+  return words + "(" + std::to_string(errorNumber) + ")";
+}
+
+std::string UnreadableInWords(const std::string& path, int errorNumber) {
+  const std::string words = WordsOfTrouble(WhyUnreadable(path));
+  if (words.empty()) return UnreadableByNumber(path, errorNumber);
+  return "読めません: " + words;
+}
 
 void ReadSettingsText(std::string_view text, const std::string& fileName, SettingsValues& values,
                       std::vector<SettingsProblem>& problems) {
+  // An editor of another system may begin the file with a byte-order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  const SettingsValues before = values;
   int number = 0;
   while (!text.empty()) {
     ++number;
@@ -65,18 +128,20 @@ void ReadSettingsText(std::string_view text, const std::string& fileName, Settin
     if (equals == std::string_view::npos)
       reason = "「名前 = 値」の形ではありません";
     else
-      Take(Trimmed(content.substr(0, equals)), Trimmed(content.substr(equals + 1)), values, reason);
+      Take(Trimmed(content.substr(0, equals)), Trimmed(content.substr(equals + 1)), before, values,
+           reason);
     if (!reason.empty()) problems.push_back(SettingsProblem{fileName, number, std::string(content), reason});
   }
 }
 
 void ReadSettingsFiles(FileSystem& files, const std::vector<std::string>& paths,
-                       SettingsValues& values, std::vector<SettingsProblem>& problems) {
+                       SettingsValues& values, std::vector<SettingsProblem>& problems,
+                       const UnreadableReason& reasonOf) {
   for (const std::string& path : paths) {
     Opened<ReadableFile> opened = files.OpenForReading(path);
     if (opened.error == kErrorFileNotFound || opened.error == kErrorPathNotFound) continue;
     const auto unreadable = [&](int error) {
-      problems.push_back(SettingsProblem{path, 0, {}, "読めません (" + std::to_string(error) + ")"});
+      problems.push_back(SettingsProblem{path, 0, {}, reasonOf(path, error)});
     };
     if (opened.error != 0) {
       unreadable(opened.error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,18 +36,36 @@ struct SettingsProblem {
   std::string reason;
 };
 
-// Reads the lines of one settings file (UTF-8): "device = TEXT", "margin = N" (0 to 10),
-// "pen = standard|large|small", blank lines and lines starting with "#". Blanks around the
-// name and the value do not count. A later line overrides an earlier one. A bad value is a
-// problem and puts its setting back to the built-in value; any other line that is none of
-// these is a problem and changes nothing.
+// Reads the lines of one settings file (UTF-8, a byte-order mark at its start skipped):
+// "device = TEXT", "margin = N" (0 to 10), "pen = standard|large|small", blank lines and lines
+// starting with "#". Blanks around the name and the value do not count. A later line overrides
+// an earlier one. A bad value is a problem and puts its setting back to what the files before
+// this one gave (else the built-in value); any other line that is none of these is a problem and
+// changes nothing.
 void ReadSettingsText(std::string_view text, const std::string& fileName, SettingsValues& values,
                       std::vector<SettingsProblem>& problems);
 
+// The words for a settings file that is there and could not be read (UTF-8), from the file's
+// path and the error number of the failure.
+using UnreadableReason = std::function<std::string(const std::string& path, int errorNumber)>;
+// "読めません: " and the message of the error number with the number.
+std::string UnreadableByNumber(const std::string& path, int errorNumber);
+// "読めません: " and what the file of this machine at `path` is found to be (a folder, a link
+// that loops, no permission, ...); the words of the number where the system says no more.
+std::string UnreadableInWords(const std::string& path, int errorNumber);
+
 // Reads the settings files in the order given, the later overriding the earlier; a file that
-// does not exist is no problem, one that cannot be read is.
+// does not exist is no problem, one that cannot be read is, said by `reasonOf`.
 void ReadSettingsFiles(FileSystem& files, const std::vector<std::string>& paths,
-                       SettingsValues& values, std::vector<SettingsProblem>& problems);
+                       SettingsValues& values, std::vector<SettingsProblem>& problems,
+                       const UnreadableReason& reasonOf = UnreadableByNumber);
+
+// The device text of a settings file's value or of --device, written in UTF-8: one pair of
+// double quotes around it is taken off as the dialogue's line input does (and then nothing may
+// follow the closing quote). It must have a Shift-JIS form of at most kLongestDeviceText bytes
+// and be a text a device can be opened by (a port the machine has, line settings it can
+// use). The Shift-JIS text, or nothing with `reason` (UTF-8) saying why.
+std::optional<std::string> DeviceTextOfValue(std::string_view utf8, std::string& reason);
 
 // The destination menu's word for a device text: ｾﾝﾄﾛﾆｸｽ for LPT1:, RS-232C_1 or RS-232C_2 for
 // the text that word itself gives (COM1:9600,N,8,1 or COM2:9600,N,8,1), and その他 for any

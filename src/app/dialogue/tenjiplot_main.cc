@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/dialogue/tenjiplot_options.hh"
 #include "app/common/program_version.hh"
 #include "app/common/text_output.hh"
+#include "formats/document_header.hh"
 #include "platform/screen/screen_model.hh"
 #include "platform/screen/screen_sink.hh"
 #include "platform/system/command_shim.hh"
@@ -44,13 +46,18 @@ int RunProgram(const TenjiplotOptions& options) {
   std::vector<SettingsProblem> settingsProblems;
   {
     PosixFileSystem settingsFiles;
-    ReadSettingsFiles(settingsFiles, SettingsFilePaths(), values, settingsProblems);
+    ReadSettingsFiles(settingsFiles, SettingsFilePaths(), values, settingsProblems,
+                      UnreadableInWords);
   }
+  // --device is refused as a settings file's device is: the notice says why, and the files'
+  // device (or the built-in one) stands in for it.
   std::string deviceText;
-  if (!options.deviceText.empty() &&
-      !TextConverter("CP932", "UTF-8").Convert(options.deviceText, deviceText)) {
-    WriteToStandardError("tenjiplot: the device text has characters that Shift-JIS lacks\n");
-    return 2;
+  if (!options.deviceText.empty()) {
+    std::string reason;
+    if (std::optional<std::string> device = DeviceTextOfValue(options.deviceText, reason))
+      deviceText = *device;
+    else
+      settingsProblems.push_back(SettingsProblem{"--device", 0, options.deviceText, reason});
   }
   const StartupSettings startup = StartupSettingsFrom(values, deviceText);
   const DisplayProfile profile = DisplayProfileForDateText(DateText());
@@ -59,6 +66,7 @@ int RunProgram(const TenjiplotOptions& options) {
   PosixFileSystem hostFiles;
   DiskFileSystem files(disks, hostFiles);
   HostDevices devices(disks, [&screen] { return std::make_unique<ScreenSink>(screen); });
+  devices.RefuseDocuments(HasDocumentMarks);
   TerminalConsole terminal;
   Console console{screen, terminal, profile};
   DialoguePlatform platform{console, disks, files, devices, [] { return DateText(); },

@@ -1,5 +1,6 @@
 #include "platform/base/device_text.hh"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -65,20 +66,34 @@ bool ReadOption(std::string_view option, SerialSettings& settings) {
   return true;
 }
 
-// "LPTn:" or "COMn:" followed by `rest`, n from 1 to `ports`.
-int PortNumber(std::string_view text, std::string_view prefix, int ports, std::string_view& rest) {
-  if (text.size() < prefix.size() + 2 || !EqualsIgnoringCase(text.substr(0, prefix.size()), prefix))
+// A DOS device name, with or without its colon.
+bool IsDosDevice(std::string_view text, std::string_view upper) {
+  if (!text.empty() && text.back() == ':') text.remove_suffix(1);
+  return EqualsIgnoringCase(text, upper);
+}
+
+// "LPTn" or "COMn", alone or followed by a colon and `rest`: the number n. 0 when the text is
+// not of that form; -1 for a number no port has (0, or one with a leading zero).
+int PortNumber(std::string_view text, std::string_view prefix, std::string_view& rest) {
+  if (text.size() <= prefix.size() || !EqualsIgnoringCase(text.substr(0, prefix.size()), prefix))
     return 0;
-  char digit = text[prefix.size()];
-  if (digit < '1' || digit > static_cast<char>('0' + ports) || text[prefix.size() + 1] != ':')
-    return 0;
-  rest = text.substr(prefix.size() + 2);
-  return digit - '0';
+  std::size_t end = prefix.size();
+  while (end < text.size() && IsDigit(text[end])) ++end;
+  if (end == prefix.size() || end - prefix.size() > 4) return 0;
+  const bool colon = end < text.size() && text[end] == ':';
+  if (end < text.size() && !colon) return 0;
+  rest = colon ? text.substr(end + 1) : std::string_view();
+  if (text[prefix.size()] == '0') return -1;
+  int number = 0;
+  for (std::size_t i = prefix.size(); i < end; ++i) number = number * 10 + (text[i] - '0');
+  return number;
 }
 
 }  // namespace
 
-bool IsScreenText(std::string_view text) { return EqualsIgnoringCase(text, "SCRN:"); }
+bool IsScreenText(std::string_view text) {
+  return EqualsIgnoringCase(text, "SCRN:") || IsDosDevice(text, "CON");
+}
 
 bool ParseSerialSettings(std::string_view text, bool allowOmitted, SerialSettings& settings) {
   SerialSettings parsed;
@@ -117,18 +132,33 @@ DeviceText ParseDeviceText(std::string_view text) {
     device.kind = DeviceKind::Screen;
     return device;
   }
-  std::string_view rest;
-  if (EqualsIgnoringCase(text, "PRN") || EqualsIgnoringCase(text, "PRN:")) {
+  if (IsDosDevice(text, "NUL")) {
+    device.kind = DeviceKind::Discard;
+    return device;
+  }
+  if (IsDosDevice(text, "PRN")) {
     device.kind = DeviceKind::Parallel;
     device.port = 1;
     return device;
   }
-  if (int port = PortNumber(text, "LPT", 3, rest); port != 0 && rest.empty()) {
-    device.kind = DeviceKind::Parallel;
-    device.port = port;
+  if (IsDosDevice(text, "AUX")) {
+    device.kind = DeviceKind::Serial;
+    device.port = 1;
     return device;
   }
-  if (int port = PortNumber(text, "COM", 4, rest); port != 0) {
+  std::string_view rest;
+  // LPT1:X is no port: it is read as any other text below.
+  if (int port = PortNumber(text, "LPT", rest); port != 0 && rest.empty()) {
+    device.kind = port >= 1 && port <= 3 ? DeviceKind::Parallel : DeviceKind::NoSuchPort;
+    device.port = std::max(port, 0);
+    return device;
+  }
+  if (int port = PortNumber(text, "COM", rest); port != 0) {
+    if (port < 1 || port > 4) {
+      device.kind = DeviceKind::NoSuchPort;
+      device.port = std::max(port, 0);
+      return device;
+    }
     device.kind = DeviceKind::Serial;
     device.port = port;
     device.settingsValid = ParseSerialSettings(rest, true, device.serial);

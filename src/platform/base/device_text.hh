@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,7 +8,13 @@ namespace tenji {
 
 // What a device text names. The same reading decides how the device is opened and which line
 // end and line width its plotter stream takes, so the two can never disagree.
-enum class DeviceKind { Parallel, Serial, Screen, File };
+// Discard: NUL, which takes the stream and keeps nothing. NoSuchPort: a printer port or serial
+// port by a number the machine does not have (LPT4:, COM9:), which no file stands in for.
+enum class DeviceKind { Parallel, Serial, Screen, File, Discard, NoSuchPort };
+
+// The longest device text, in bytes of Shift-JIS: what the line input takes, and what a settings
+// file or the command line may give.
+inline constexpr std::size_t kLongestDeviceText = 255;
 
 enum class Parity { None, Even, Odd };
 
@@ -37,9 +44,12 @@ struct DeviceText {
 };
 
 // Reads a device text:
-//   "SCRN:" in any letter case: the screen;
-//   "LPT1:" to "LPT3:", "PRN" and "PRN:": a parallel port;
-//   "COM1:" to "COM4:" with optional settings (fields left out take 9600,N,8,1): a serial port;
+//   "SCRN:" in any letter case, and "CON": the screen;
+//   "LPT1:" to "LPT3:", "PRN" (also without the colon): a parallel port;
+//   "COM1:" to "COM4:" with optional settings (fields left out take 9600,N,8,1), "COM1" to
+//   "COM4" and "AUX" (COM1) without the colon: a serial port;
+//   "NUL": nothing;
+//   LPTn and COMn of any other number: a port that is not there;
 //   PATH:baud,parity,data,stop[,options] with all four settings given and a PATH of two or more
 //   characters (one letter before the colon names a drive): a serial device by its path;
 //   anything else: a file of that name.
@@ -52,6 +62,7 @@ DeviceText ParseDeviceText(std::string_view text);
 // CS0 (or CS followed by zeros) turns the hardware flow control off, the others change nothing.
 bool ParseSerialSettings(std::string_view fields, bool allowOmitted, SerialSettings& settings);
 
+// "SCRN:" in any letter case, or CON, the console of DOS.
 bool IsScreenText(std::string_view text);
 
 }  // namespace tenji

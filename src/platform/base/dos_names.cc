@@ -85,4 +85,17 @@ bool IsValidShortName(std::string_view sjis) {
   return !point || extension > 0;
 }
 
+std::string WithoutTrailingDots(std::string_view sjis) {
+  // The last name of the path begins after its last separator or behind the drive.
+  std::size_t start = sjis.size() >= 2 && sjis[1] == ':' ? 2 : 0;
+  for (std::size_t i = start; i < sjis.size(); i += CharacterLength(sjis, i))
+    if (sjis[i] == '\\' || sjis[i] == '/') start = i + 1;
+  // No byte of these three is ever the second byte of a double-byte character.
+  std::size_t end = sjis.size();
+  while (end > start && (sjis[end - 1] == '.' || sjis[end - 1] == ' ' || sjis[end - 1] == ':'))
+    --end;
+  if (end == start) return std::string(sjis);
+  return std::string(sjis.substr(0, end));
+}
+
 }  // namespace tenji

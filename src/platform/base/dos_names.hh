@@ -29,4 +29,8 @@ bool EndsWithBackslash(std::string_view sjis);
 // whole double-byte characters.
 bool IsValidShortName(std::string_view sjis);
 
+// A DOS file name without the dots, blanks and colons that end it, which DOS drops: "HARU.BSE."
+// and "HARU.BSE:" name HARU.BSE. A name of nothing but these ("..") is left as it is.
+std::string WithoutTrailingDots(std::string_view sjis);
+
 }  // namespace tenji

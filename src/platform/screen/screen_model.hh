@@ -101,6 +101,13 @@ class ScreenModel {
   // Row text with trailing blanks removed.
   std::string RowText(int row) const;
 
+  // The console's bell: a key the widget cannot take. The terminal rings it at its next refresh.
+  void Bell() {
+    ++bells_;
+    Touch();
+  }
+  std::uint64_t Bells() const { return bells_; }
+
   // Grows with every change, so a renderer can skip a refresh when nothing changed.
   std::uint64_t Generation() const { return generation_; }
 
@@ -142,6 +149,7 @@ class ScreenModel {
     if (bottom > drawn_.bottom) drawn_.bottom = bottom;
   }
   std::uint64_t generation_ = 0;
+  std::uint64_t bells_ = 0;
 };
 
 }  // namespace tenji

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/base/dos_names.hh"
 #include "platform/system/errno_mapping.hh"
 #include "platform/system/paced_sink.hh"
 #include "platform/system/posix_files.hh"
@@ -30,6 +31,12 @@ Opened<ByteSink> OpenPacedPort(const std::string& path, PortTiming timing) {
   return {std::make_unique<PacedSink>(std::move(fd), kParallelBytesPerSecond, timing), 0};
 }
 
+// NUL: takes every byte at once and keeps none.
+class DiscardingSink : public ByteSink {
+ public:
+  WriteOutcome Write(std::string_view bytes) override { return {bytes.size(), 0}; }
+};
+
 }  // namespace
 
 HostDevices::HostDevices(HostPathResolver resolve, ScreenOpener openScreen,
@@ -39,7 +46,11 @@ HostDevices::HostDevices(HostPathResolver resolve, ScreenOpener openScreen,
 
 HostDevices::HostDevices(DiskServices& disks, ScreenOpener openScreen)
     : HostDevices([&disks](const std::string& name,
-                           std::string& hostPath) { return disks.HostPath(name, hostPath); },
+                           std::string& hostPath) {
+                    // A DOS name is read as DOS reads it; a path of this machine as it stands.
+                    if (!name.empty() && name.front() == '/') return disks.HostPath(name, hostPath);
+                    return disks.HostPath(WithoutTrailingDots(name), hostPath);
+                  },
                   std::move(openScreen)) {}
 
 std::string HostDevices::ParallelPortPath(int port) const {
@@ -66,7 +77,7 @@ Opened<ByteSink> HostDevices::OpenFile(const std::string& name) const {
   struct stat info {};
   if (::stat(hostPath.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)))
     return OpenPacedPort(hostPath, timing_);
-  return OpenOutputFile(hostPath);
+  return OpenOutputFile(hostPath, isDocument_);
 }
 
 Opened<ByteSink> HostDevices::OpenDevice(const std::string& deviceText) {
@@ -76,6 +87,8 @@ Opened<ByteSink> HostDevices::OpenDevice(const std::string& deviceText) {
       if (!openScreen_) return {nullptr, kErrorDeviceNotReady};
       return {openScreen_(), 0};
     case DeviceKind::Parallel: return OpenParallelPort(device.port);
+    case DeviceKind::NoSuchPort: return {nullptr, kErrorDeviceNotReady};
+    case DeviceKind::Discard: return {std::make_unique<DiscardingSink>(), 0};
     case DeviceKind::Serial: {
       if (!device.settingsValid) return {nullptr, kErrorIllegalArgument};
       if (device.port != 0) return OpenSerialPort(SerialPortPath(device.port), device.serial, timing_);

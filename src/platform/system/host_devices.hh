@@ -8,6 +8,7 @@
 #include "platform/base/disk_services.hh"
 #include "platform/base/io_interfaces.hh"
 #include "platform/system/port_timing.hh"
+#include "platform/system/posix_files.hh"
 
 namespace tenji {
 
@@ -21,7 +22,8 @@ using ScreenOpener = std::function<std::unique_ptr<ByteSink>()>;
 //   LPTn: and PRN: the printer port /dev/usb/lp(n-1) where it exists, else /dev/lp(n-1);
 //   COMn:settings: the serial port /dev/ttyS(n-1); PATH:settings where PATH names a terminal
 //   (a USB serial adapter such as /dev/ttyUSB0) is that serial line;
-//   SCRN: the screen;
+//   SCRN: (and CON) the screen; NUL takes everything and keeps nothing;
+//   LPTn: and COMn: of a number the machine has no port for: "device not ready" (68);
 //   anything else: a file, created or truncated, at the path the resolver gives it.
 // Printer ports and serial lines are opened without blocking and take data at their own pace.
 class HostDevices : public Devices {
@@ -34,6 +36,8 @@ class HostDevices : public Devices {
   HostDevices(DiskServices& disks, ScreenOpener openScreen);
 
   Opened<ByteSink> OpenDevice(const std::string& deviceText) override;
+  // An output file that this finds to hold a document is refused as the open document is.
+  void RefuseDocuments(DocumentTest isDocument) { isDocument_ = std::move(isDocument); }
 
   // The node a port number opens: LPTn: (where the USB printer node exists, else the parallel
   // one) and COMn:.
@@ -48,6 +52,7 @@ class HostDevices : public Devices {
   ScreenOpener openScreen_;
   std::string deviceDirectory_;
   PortTiming timing_;
+  DocumentTest isDocument_;
 };
 
 }  // namespace tenji

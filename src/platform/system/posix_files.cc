@@ -94,7 +94,31 @@ WriteOutcome FdSink::Write(std::string_view bytes) {
   return {outcome.written, error};
 }
 
-Opened<ByteSink> OpenOutputFile(const std::string& path) {
+namespace {
+
+// The first bytes of the file open on `fd`, read through a descriptor of its own: the output is
+// open for writing only. Empty when the file cannot be read (nothing then shows a document).
+std::string FirstBytes(const std::string& path, const struct stat& opened) {
+  OwnedFd reader(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  struct stat info {};
+  if (!reader.Valid() || ::fstat(reader.Get(), &info) != 0 || info.st_dev != opened.st_dev ||
+      info.st_ino != opened.st_ino)
+    return {};
+  std::string bytes(kDocumentHeadBytes, '\0');
+  std::size_t have = 0;
+  while (have < bytes.size()) {
+    ssize_t n = ::pread(reader.Get(), bytes.data() + have, bytes.size() - have, static_cast<off_t>(have));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  bytes.resize(have);
+  return bytes;
+}
+
+}  // namespace
+
+Opened<ByteSink> OpenOutputFile(const std::string& path, const DocumentTest& isDocument) {
   // Opened without O_TRUNC: a file is emptied only once it is known not to be a document that
   // is being read.
   OwnedFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
@@ -106,6 +130,8 @@ Opened<ByteSink> OpenOutputFile(const std::string& path) {
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0) return {nullptr, ErrorNumberForErrno(errno, Access::Writing)};
   if (IsDocumentInUse(info)) return {nullptr, kErrorAlreadyOpen};
+  if (isDocument && S_ISREG(info.st_mode) && info.st_size != 0 && isDocument(FirstBytes(path, info)))
+    return {nullptr, kErrorAlreadyOpen};
   if (S_ISREG(info.st_mode) && info.st_size != 0 && ::ftruncate(fd.Get(), 0) != 0)
     return {nullptr, ErrorNumberForErrno(errno, Access::Writing)};
   return {std::make_unique<FdSink>(std::move(fd)), 0};

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/base/io_interfaces.hh"
 #include "platform/system/owned_fd.hh"
@@ -50,11 +53,16 @@ class FdSink : public ByteSink {
   OwnedFd owned_;
 };
 
+// Whether the first bytes of an existing file (up to kDocumentHeadBytes of them) show it to be a
+// document, which no output may replace.
+using DocumentTest = std::function<bool(std::string_view firstBytes)>;
+inline constexpr std::size_t kDocumentHeadBytes = 512;
+
 // Creates or truncates a file for the plotter stream. A folder missing on the way is "path not
 // found" (76), not "file not found", which would read as a missing document. A file that this
-// program holds open as a document, under whatever name, is "already open" (55) and is left
-// as it is.
-Opened<ByteSink> OpenOutputFile(const std::string& path);
+// program holds open as a document, under whatever name, or that `isDocument` finds to be one,
+// is "already open" (55) and is left as it is.
+Opened<ByteSink> OpenOutputFile(const std::string& path, const DocumentTest& isDocument = {});
 
 // True when both paths name one existing file (also through links), so that writing one would
 // destroy the other before it is read.

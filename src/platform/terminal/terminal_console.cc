@@ -262,6 +262,11 @@ void TerminalConsole::Render(const ScreenModel& screen) {
   }
   shownValid_ = true;
   shownGeneration_ = screen.Generation();
+  // Bells rung while the screen was not shown ring once.
+  if (screen.Bells() != rungBells_) {
+    rungBells_ = screen.Bells();
+    beep();
+  }
   wmove(stdscr, screen.CursorRow() - 1, screen.CursorColumn() - 1);
   wnoutrefresh(stdscr);
   doupdate();

@@ -80,6 +80,7 @@ class TerminalConsole : public KeyInput {
   int shownRows_ = 0;
   bool shownValid_ = false;
   std::uint64_t shownGeneration_ = 0;
+  std::uint64_t rungBells_ = 0;
   bool tooSmall_ = false;
   int tooSmallWidth_ = -1;
   int tooSmallHeight_ = -1;

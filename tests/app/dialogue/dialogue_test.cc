@@ -5,6 +5,7 @@
 #include "app/common/program_version.hh"
 #include "app/dialogue/dialogue_stages.hh"
 #include "app/dialogue/dialogue_rig.hh"
+#include "platform/base/device_text.hh"
 
 namespace tenji {
 namespace {
@@ -278,6 +279,35 @@ TEST_F(DialogueTest, TheOtherDeviceTakesATypedTextAndTheScreenShowsThePlotterTex
             k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter});
   EXPECT_FALSE(rig.Run());
   EXPECT_EQ(rig.devices.openedTexts, std::vector<std::string>{"scrn:"});
+}
+
+// After an earlier text of 65 characters the prompt shows its end and the typed text is taken
+// whole: SCRN: stays the screen, and a text as long as a device text may be is the device as
+// typed. The row then shows the device by its end.
+TEST_F(DialogueTest, TheOtherDeviceIsWhatWasTypedWhateverTheEarlierTextsLength) {
+  const std::string earlier = "/media/teacher/USB-STICK/braille/class-3/plots/" + std::string(18, 'p');
+  rig.start.startup.deviceText = earlier;
+  rig.start.startup.deviceLabel = ToShiftJis("その他");
+  rig.Type({k::kEnter, k::kEnter, k::kEnter});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(6), "出力先(…" + earlier.substr(earlier.size() - 46) + ")=?");
+  rig.Type({k::kEnter, k::kEnter, k::kEnter, "S", "C", "R", "N", ":", k::kEnter});
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Row(6), "出力先=その他(SCRN:)");
+
+  std::vector<std::string> keys = {k::kEnter, k::kEnter, k::kEnter};
+  std::string longest = "/tmp/";
+  while (longest.size() < kLongestDeviceText) longest += static_cast<char>('a' + longest.size() % 26);
+  for (char c : longest + "xyz") keys.emplace_back(1, c);
+  keys.push_back(k::kEnter);
+  rig.Type(keys);
+  rig.screen = ScreenModel(DisplayProfile::Vga480);
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.screen.Bells(), 3u);  // the three keys past the longest text
+  EXPECT_EQ(rig.Row(6), "出力先=その他(…" + longest.substr(longest.size() - 62) + ")");
+  rig.Type(Then(keys, {k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter}));
+  EXPECT_FALSE(rig.Run());
+  EXPECT_EQ(rig.devices.openedTexts, std::vector<std::string>{longest});
 }
 
 TEST_F(DialogueTest, ChoosingRs232c1ReplacesTheStartingSerialText) {

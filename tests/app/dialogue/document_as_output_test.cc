@@ -10,6 +10,7 @@
 #include "app/dialogue/dialogue.hh"
 #include "app/dialogue/dialogue_rig.hh"
 #include "app/dialogue/disk_file_system.hh"
+#include "formats/document_header.hh"
 #include "platform/system/host_devices.hh"
 #include "platform/system/posix_files.hh"
 #include "support/temp_tree.hh"
@@ -35,6 +36,7 @@ struct HostFilesDialogue : ::testing::Test {
     disks.Add("C:\\HARU.BSE");
     std::ofstream(tree.Path("C/HARU.BSE"), std::ios::binary) << document;
     ::symlink(tree.Path("C/HARU.BSE").c_str(), tree.Path("C/LINK.PLT").c_str());
+    devices.RefuseDocuments(HasDocumentMarks);
   }
   bool Run() {
     try {
@@ -79,8 +81,10 @@ struct HostFilesDialogue : ::testing::Test {
 };
 
 TEST_F(HostFilesDialogue, TheDocumentAsTheFileDeviceIsRefusedUnderEveryNameAndKeptWhole) {
+  // DOS drops the dots, blanks and colons that end a name: HARU.BSE. is HARU.BSE.
   const std::string names[] = {"C:\\HARU.BSE", "HARU.BSE", "haru.bse", "LINK.PLT",
-                               tree.Path("C/HARU.BSE")};
+                               tree.Path("C/HARU.BSE"), "HARU.BSE.", "HARU.BSE:", "haru.bse. .",
+                               "\"HARU.BSE \""};
   for (const std::string& name : names) {
     TypeRunTo(name);
     EXPECT_FALSE(Run()) << name;
@@ -92,6 +96,19 @@ TEST_F(HostFilesDialogue, TheDocumentAsTheFileDeviceIsRefusedUnderEveryNameAndKe
     TypeRunTo(name, {k::kEnter, k::kRight, k::kEnter, "y"});
     EXPECT_TRUE(Run()) << name;
     EXPECT_EQ(Contents(tree.Path("C/HARU.BSE")), document) << name;
+  }
+}
+
+// Another document beside the one embossed (told by its marks, whatever its name) is not
+// replaced by plotter text either.
+TEST_F(HostFilesDialogue, AnOutputFileThatHoldsADocumentIsRefusedAndKeptWhole) {
+  const std::string other = BaseDocument("C\x1a");
+  for (const char* name : {"OTHER.BSE", "OTHER.PLT"}) {
+    std::ofstream(tree.Path(std::string("C/") + name), std::ios::binary) << other;
+    TypeRunTo(name, {k::kEnter, k::kRight, k::kEnter});
+    EXPECT_FALSE(Run()) << name;
+    EXPECT_TRUE(Shows("既に OPEN されています 中止")) << Screen();
+    EXPECT_EQ(Contents(tree.Path(std::string("C/") + name)), other) << name;
   }
 }
 

@@ -30,7 +30,11 @@ TEST(ParseDeviceText, SerialTextsGiveTheirPortAndLine) {
       {"/dev/ttyUSB0:9600,N,8,1", 0, "/dev/ttyUSB0", Line(9600, Parity::None, 8, 1)},
       {"/dev/pts/3:9600,N,7,2,CS0", 0, "/dev/pts/3", Line(9600, Parity::None, 7, 2, false)},
       {"MYPORT:9600,N,8,1,CS0", 0, "MYPORT", Line(9600, Parity::None, 8, 1, false)},
-      {"COM5:9600,N,8,1", 0, "COM5", Line(9600, Parity::None, 8, 1)},
+      // DOS names without the colon: the ports with their defaults.
+      {"COM1", 1, "", Line(9600, Parity::None, 8, 1)},
+      {"com2", 2, "", Line(9600, Parity::None, 8, 1)},
+      {"AUX", 1, "", Line(9600, Parity::None, 8, 1)},
+      {"aux:", 1, "", Line(9600, Parity::None, 8, 1)},
       {"C:\\DEV\\X:115200,N,8,1", 0, "C:\\DEV\\X", Line(115200, Parity::None, 8, 1)},
   };
   for (const auto& c : cases) {
@@ -55,11 +59,26 @@ TEST(ParseDeviceText, OtherTextsAreTheScreenPortsOrFiles) {
       {"lpt3:", DeviceKind::Parallel, 3},
       {"PRN", DeviceKind::Parallel, 1},
       {"prn:", DeviceKind::Parallel, 1},
-      {"LPT4:", DeviceKind::File, 0},
-      {"LPT0:", DeviceKind::File, 0},
+      // DOS names without the colon are the devices, never files of that name.
+      {"LPT1", DeviceKind::Parallel, 1},
+      {"lpt2", DeviceKind::Parallel, 2},
+      {"PRN", DeviceKind::Parallel, 1},
+      {"CON", DeviceKind::Screen, 0},
+      {"con:", DeviceKind::Screen, 0},
+      {"NUL", DeviceKind::Discard, 0},
+      {"nul:", DeviceKind::Discard, 0},
+      // Ports the machine has no number for are not there, with or without settings.
+      {"LPT4:", DeviceKind::NoSuchPort, 4},
+      {"LPT4", DeviceKind::NoSuchPort, 4},
+      {"LPT0:", DeviceKind::NoSuchPort, 0},
+      {"LPT01:", DeviceKind::NoSuchPort, 0},
+      {"COM0:", DeviceKind::NoSuchPort, 0},
+      {"COM5:9600,N,8,1", DeviceKind::NoSuchPort, 5},
+      {"COM12:", DeviceKind::NoSuchPort, 12},
       {"LPT1:X", DeviceKind::File, 0},
-      {"LPT1", DeviceKind::File, 0},
-      {"COM0:", DeviceKind::File, 0},
+      {"LPT1X", DeviceKind::File, 0},
+      {"CONFIG.PLT", DeviceKind::File, 0},
+      {"NUL.PLT", DeviceKind::File, 0},
       {"COM", DeviceKind::File, 0},
       {"A:\\OUT\\PAGE.PLT", DeviceKind::File, 0},
       {"A:9600,N,8,1", DeviceKind::File, 0},  // a file on drive A:, not a serial line

@@ -159,8 +159,42 @@ TEST_F(HostDevicesFixture, MissingPortsAndUnusableSettingsSaySoAtOnce) {
       {(folder / "plain").string() + ":9600,N,8,1", 68},  // a file, not a terminal
       {"COM1:9600,X,8,1", 5},
       {"COM1:9601,N,8,1", 5},
+      // DOS names without the colon are the ports; ports of other numbers are not there.
+      {"LPT1", 68},
+      {"COM2", 68},
+      {"AUX", 68},
+      {"LPT4:", 68},
+      {"COM5:9600,N,8,1", 68},
   };
   for (const auto& c : cases) EXPECT_EQ(devices.OpenDevice(c.text).error, c.error) << c.text;
+}
+
+TEST_F(HostDevicesFixture, ConIsTheScreenAndNulTakesEverythingWithoutAFile) {
+  HostDevices devices = Devices();
+  EXPECT_EQ(devices.OpenDevice("CON").error, 0);
+  EXPECT_EQ(screensOpened, 1);
+  Opened<ByteSink> nul = devices.OpenDevice("NUL");
+  ASSERT_EQ(nul.error, 0);
+  EXPECT_EQ(nul.channel->Write(std::string(100000, 'x')).accepted, 100000u);
+  EXPECT_TRUE(disks.asked.empty());
+  EXPECT_FALSE(fs::exists("NUL"));
+}
+
+// An output file that holds a document (by its first bytes) is refused and left whole; other
+// files are emptied and written as before.
+TEST_F(HostDevicesFixture, AFileThatHoldsADocumentIsRefusedAsAlreadyOpen) {
+  HostDevices devices = Devices();
+  devices.RefuseDocuments([](std::string_view head) { return head.starts_with("%DOC"); });
+  std::ofstream(folder / "A" / "KEEP.BES") << "%DOC and the rest";
+  std::ofstream(folder / "A" / "OLD.PLT") << ";IN;";
+  EXPECT_EQ(devices.OpenDevice("A:\\KEEP.BES").error, 55);
+  EXPECT_EQ(Contents(folder / "A" / "KEEP.BES"), "%DOC and the rest");
+  EXPECT_EQ(devices.OpenDevice((folder / "A" / "KEEP.BES").string()).error, 55);
+  Opened<ByteSink> old = devices.OpenDevice("A:\\OLD.PLT");
+  ASSERT_EQ(old.error, 0);
+  old.channel->Write("x");
+  old.channel.reset();
+  EXPECT_EQ(Contents(folder / "A" / "OLD.PLT"), "x");
 }
 
 TEST_F(HostDevicesFixture, APortTheUserMayNotOpenIsWriteProtected) {
