@@ -31,6 +31,10 @@ const char* const kConvertUsage =
     "  --format bes|base     default: bes when the extension is .bes in any case, else base\n"
     "  --indent start|end    check indents: answer every indent question with line start or line end\n"
     "  --svg DIR             also draw each embossed page of the first copy as DIR/page-NNN.svg\n"
+    "  --words FILE, --dictionary DIR, --encoding ENC\n"
+    "                        a text is translated as tenjiplot-translate translates it with these\n"
+    "                        (see tenjiplot-translate --help); its braille is a draft for a\n"
+    "                        transcriber to check\n"
     "  -h, --help            show this help\n"
     "  --version             show the version\n"
     "\n"
@@ -108,6 +112,15 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"--svg", [](ConvertOptions& o, const std::string& v) {
        return StoreName(v, o.request.svgDirectory, "the folder name is empty");
+     }},
+    {"--words", [](ConvertOptions& o, const std::string& v) {
+       return StoreName(v, o.wordsFile, "the file name is empty");
+     }},
+    {"--dictionary", [](ConvertOptions& o, const std::string& v) {
+       return StoreName(v, o.dictionary, "the folder name is empty");
+     }},
+    {"--encoding", [](ConvertOptions& o, const std::string& v) {
+       return StoreName(v, o.encoding, "the encoding name is empty");
      }},
 };
 
