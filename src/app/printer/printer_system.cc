@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/printer/add_printer_page.hh"
+#include "app/printer/cell_icon.hh"
+#include "app/printer/configuration_page.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/format_refusal.hh"
 #include "app/printer/port_devices.hh"
@@ -14,6 +16,7 @@
 #include "app/printer/preview_page.hh"
 #include "app/printer/printer_job.hh"
 #include "app/printer/printer_strings.hh"
+#include "app/printer/printing_defaults_page.hh"
 #include "platform/base/parse_number.hh"
 #include "platform/system/printer_host.hh"
 
@@ -51,6 +54,13 @@ std::optional<std::string> FirstLine(const std::string& path) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.empty()) return std::nullopt;
   return line;
+}
+
+// The printer's own pages, registered before PAPPL's of the same paths, which it then leaves out.
+void AddPrinterPages(pappl_printer_t* printer, void* data) {
+  AddPrintingDefaultsPage(printer);
+  AddPrinterConfigurationPage(printer);
+  AddPreviewPage(printer, data);
 }
 
 }  // namespace
@@ -142,8 +152,13 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   papplSystemSetFooterHTML(system, "tenjiplot-printer");
   AddPrinterStrings(system);
   AddAddPrinterPage(system);
+  AddSystemConfigurationPage(system);
+  // Before PAPPL's own icons, which it adds only where none is.
+  const CellIcons& icons = PrinterIcons();
+  papplSystemAddResourceData(system, "/favicon.png", "image/png", icons.medium.data(), icons.medium.size());
+  papplSystemAddResourceData(system, "/navicon.png", "image/png", icons.small.data(), icons.small.size());
   // The drivers before the state, whose printers need them.
-  papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, AddPreviewPage,
+  papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, AddPrinterPages,
                                FillPrinterDriver, nullptr);
   SetPreviewSpool(spool);
 
