@@ -29,8 +29,10 @@ const char* const kConvertUsage =
     "  --copies N            default 1, at least 1\n"
     "  --margin M            left margin count 0 to 10 (default 0)\n"
     "  --pen standard|large|small   default standard (SP1; large SP3; small SP2;)\n"
-    "  --format bes|base|brf|pef|unicode   default: by the extension (.bes, .bse, .brf or\n"
-    "                        .pef in any case), else by the document's first bytes, else base\n"
+    "  --format bes|base|brf|pef|unicode|text   default: by the extension (.bes, .bse, .brf,\n"
+    "                        .pef in any case; .txt is Unicode braille or a text by its\n"
+    "                        characters), else by the document's first bytes, else base;\n"
+    "                        a text of print Japanese is translated into braille first\n"
     "  --oversize refuse|cut|split   BRF, PEF or Unicode pages larger than 32 cells by 22 lines:\n"
     "                        refuse the document (default), cut what lies past the sheet, or\n"
     "                        carry the lines past the 22nd to a sheet of their own\n"
@@ -109,7 +111,7 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"--format", [](ConvertOptions& o, const std::string& v) {
        std::optional<DocumentFormat> format = ParseDocumentFormat(v);
-       if (!format) return "bes, base, brf, pef or unicode";
+       if (!format) return "bes, base, brf, pef, unicode or text";
        o.request.format = format;
        return static_cast<const char*>(nullptr);
      }},
