@@ -146,9 +146,9 @@ RepairedState RepairSavedState(const std::string& text, std::int64_t now,
 }
 
 void LoadStateEndingInterruptedJobs(pappl_system_t* system, PrinterApp& app) {
-  std::ifstream file(app.stateFile, std::ios::binary);
+  std::ifstream file(app.state.Path(), std::ios::binary);
   if (!file) {
-    papplSystemLoadState(system, app.stateFile.c_str());
+    papplSystemLoadState(system, app.state.Path().c_str());
     return;
   }
   const std::string text(std::istreambuf_iterator<char>(file), {});
@@ -162,16 +162,16 @@ void LoadStateEndingInterruptedJobs(pappl_system_t* system, PrinterApp& app) {
   RepairedState repaired =
       RepairSavedState(text, static_cast<std::int64_t>(std::time(nullptr)), embossing);
   if (!repaired.changed) {
-    papplSystemLoadState(system, app.stateFile.c_str());
+    papplSystemLoadState(system, app.state.Path().c_str());
     return;
   }
   // The saved file itself is left as it is until the server saves its state again.
-  const std::string copy = app.stateFile + ".repaired";
+  const std::string copy = app.state.Path() + ".repaired";
   std::ofstream out(copy, std::ios::binary | std::ios::trunc);
   out << repaired.text;
   out.close();
   if (!out) {
-    papplSystemLoadState(system, app.stateFile.c_str());
+    papplSystemLoadState(system, app.state.Path().c_str());
     return;
   }
   papplSystemLoadState(system, copy.c_str());

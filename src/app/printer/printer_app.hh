@@ -9,6 +9,7 @@
 #include "app/printer/job_queue.hh"
 #include "app/printer/preview_uploads.hh"
 #include "app/printer/printer_problems.hh"
+#include "app/printer/printer_state_file.hh"
 
 namespace tenji {
 
@@ -32,8 +33,11 @@ struct PrinterApp {
 
   // Set once the server's system is made.
   pappl_system_t* system = nullptr;
-  std::string stateFile;
-  std::mutex saveMutex;
+  // The folder the server's file: devices may write in (resolved; empty: none).
+  std::string fileDeviceFolder;
+  PrinterStateFile state;
+  // While the saved printers are read back: the device rules were met when each was added.
+  bool loadingState = false;
   // The local socket the server listens on, where the server sends itself the Preview page's
   // jobs.
   std::string localSocket;

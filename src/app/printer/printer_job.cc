@@ -1,6 +1,7 @@
 #include "app/printer/printer_job.hh"
 
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "app/common/watched_sink.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/format_refusal.hh"
+#include "app/printer/job_attribute_types.hh"
 #include "app/printer/printer_app.hh"
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_job_request.hh"
@@ -128,8 +130,9 @@ std::vector<PageRange> JobRanges(pappl_job_t* job) {
   for (int i = 0; i < ippGetCount(attr); ++i) {
     int last = 0;
     int first = ippGetRange(attr, i, &last);
-    // An open end arrives as the largest integer.
-    ranges.push_back({first, last >= 32767 ? 0 : last});
+    // An open end arrives as the largest integer; any other end is the job's own number, which
+    // the job's check refuses when it is past the last page a document may have.
+    ranges.push_back({first, last == std::numeric_limits<int>::max() ? 0 : last});
   }
   return ranges;
 }
@@ -175,6 +178,7 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void* data) {
   };
   ResolvedPrinterJob resolved =
       ResolvePrinterJob(options->copies, JobRanges(job), attribute, deviceUri ? deviceUri : "");
+  if (std::string wrong = WrongAttributeType(job); !wrong.empty()) resolved.error = wrong;
   papplJobDeletePrintOptions(options);
   ippDelete(defaults);
   if (!resolved.error.empty()) {
