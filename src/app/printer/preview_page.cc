@@ -41,7 +41,11 @@ std::string SessionOf(pappl_client_t* client) {
   std::string session = cookie;
   if (IsToken(session)) return session;
   session = RandomToken();
-  papplClientSetCookie(client, kSessionCookie, session.c_str(), 0);
+  // Not PAPPL's cookie setter: it marks every cookie secure, which a browser drops when it came by
+  // plain HTTP, and it sends the request's own cookies back with it.
+  std::string setCookie = std::string(kSessionCookie) + "=" + session + "; path=/; httponly; samesite=strict";
+  if (httpIsEncrypted(papplClientGetHTTP(client))) setCookie += "; secure";
+  httpSetCookie(papplClientGetHTTP(client), setCookie.c_str());
   return session;
 }
 

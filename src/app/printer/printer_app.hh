@@ -2,6 +2,7 @@
 
 #include <pappl/pappl.h>
 
+#include <atomic>
 #include <list>
 #include <mutex>
 #include <string>
@@ -36,6 +37,9 @@ struct PrinterApp {
   // The folder the server's file: devices may write in (resolved; empty: none).
   std::string fileDeviceFolder;
   PrinterStateFile state;
+  // The last save failed (a full disk): the change it carried was reported as not made, so a
+  // stop does not save it after all.
+  std::atomic<bool> lastSaveFailed{false};
   // While the saved printers are read back: the device rules were met when each was added.
   bool loadingState = false;
   // The local socket the server listens on, where the server sends itself the Preview page's

@@ -79,7 +79,8 @@ void StopOnSignal(PrinterApp& app) {
     app.queue.BeginStop();
     // A page in the middle of its dots takes well under a second to end at a file or a port.
     app.queue.WaitUntilIdle(std::chrono::milliseconds(1500));
-    if (app.system != nullptr && !app.state.Path().empty()) app.state.Save(app.system);
+    // The job just ended and the queue's jobs are saved; a change whose save failed stays unmade.
+    if (app.system != nullptr && !app.state.Path().empty() && !app.lastSaveFailed) app.state.Save(app.system);
     std::_Exit(0);
   }).detach();
 }

@@ -42,7 +42,9 @@ pappl_loglevel_t LogLevel(const char* text) {
 }
 
 bool SaveState(pappl_system_t* system, void* data) {
-  const std::string error = static_cast<PrinterApp*>(data)->state.Save(system);
+  PrinterApp& app = *static_cast<PrinterApp*>(data);
+  const std::string error = app.state.Save(system);
+  app.lastSaveFailed = !error.empty();
   if (!error.empty()) papplLog(system, PAPPL_LOGLEVEL_ERROR, "%s", error.c_str());
   return error.empty();
 }
@@ -59,7 +61,9 @@ bool VendorOperation(pappl_client_t* client, void* data) {
     papplClientRespond(client, right, nullptr, nullptr, 0, 0);
     return true;
   }
-  const std::string error = static_cast<PrinterApp*>(data)->state.Save(papplClientGetSystem(client));
+  PrinterApp& app = *static_cast<PrinterApp*>(data);
+  const std::string error = app.state.Save(papplClientGetSystem(client));
+  app.lastSaveFailed = !error.empty();
   if (error.empty()) {
     papplClientRespondIPP(client, IPP_STATUS_OK, nullptr);
   } else {
