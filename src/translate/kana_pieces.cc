@@ -49,6 +49,20 @@ std::optional<std::string> LatinOf(std::string_view surface) {
   return out;
 }
 
+// A word of Latin letters followed by kana (Tシャツ, Ｊリーグ) as ASCII and katakana.
+std::optional<std::string> LatinAndKanaOf(std::string_view surface) {
+  std::size_t letters = 0;
+  while (letters < surface.size()) {
+    const Utf8Char c = Utf8CharAt(surface, letters);
+    if (!LatinOf(surface.substr(letters, c.length))) break;
+    letters += c.length;
+  }
+  if (letters == 0 || letters == surface.size() || !IsKanaOnly(surface.substr(letters))) {
+    return std::nullopt;
+  }
+  return *LatinOf(surface.substr(0, letters)) + KatakanaOf(surface.substr(letters));
+}
+
 bool IsDigits(std::string_view surface) {
   if (surface.empty()) return false;
   for (std::size_t at = 0; at < surface.size();) {
@@ -148,7 +162,9 @@ Joining JoiningOf(const Morpheme& m, const Morpheme* previous) {
   if (pos == "接頭詞") return Joining::Prefix;
   if (pos == "名詞") {
     if (sub == "接尾") {
-      if (IsTitle(m) && previous && IsName(*previous)) return Joining::Apart;
+      if (IsTitle(m) && previous && (IsName(*previous) || LatinOf(previous->surface))) {
+        return Joining::Apart;
+      }
       return Joining::Attached;
     }
     if (sub == "非自立") {
@@ -268,6 +284,13 @@ std::vector<KanaPiece> PiecesOfMorphemes(const std::vector<Morpheme>& morphemes)
       pieces.push_back(std::move(piece));
       continue;
     }
+    // Latin letters and kana in one word (Tシャツ) keep the letters; the cells join the two.
+    if (const auto mixed = LatinAndKanaOf(m.surface)) {
+      piece.kana = *mixed;
+      piece.joining = Joining::CompoundPart;
+      pieces.push_back(std::move(piece));
+      continue;
+    }
     // 十二月: the month's number as digits.
     if (EndsWith(m.surface, "月") && Is(m, "名詞")) {
       const auto number = NumberKanaOf(m.surface.substr(0, m.surface.size() - std::string_view("月").size()));
@@ -289,6 +312,15 @@ std::vector<KanaPiece> PiecesOfMorphemes(const std::vector<Morpheme>& morphemes)
       continue;
     }
     piece.kana = *spelt;
+    // 月 after a number is the month (12ガツ), whatever the dictionary made of it.
+    if (m.surface == "月" && !pieces.empty() && pieces.back().kind == PieceKind::Number &&
+        pieces.back().offset + pieces.back().length == m.offset) {
+      piece.kana = "ガツ";
+      piece.joining = Joining::Attached;
+      piece.nounSuffix = true;
+      pieces.push_back(std::move(piece));
+      continue;
+    }
     // A counter sounds as the number before it makes it: 3ボン, 10プン.
     if (Is(m, "名詞", "接尾") && SubClassOf(m, 1) == "助数詞" && !pieces.empty() &&
         pieces.back().kind == PieceKind::Number) {

@@ -119,6 +119,7 @@ TEST(KanaOfText, NumbersAsDigitsWithLargeUnitsAndNativeReadingsInKana) {
       {"二〇二六年", "2026ネン"},
       {"十二月二十一日", "12ガツ 21ニチ"},
       {"五円", "5エン"},
+      {"12月5日", "12ガツ イツカ"},
       {"1,000円", "1,000エン"},
       {"3.5キロ", "3.5キロ"},
       {"第一回", "ダイ1カイ"},
@@ -134,8 +135,10 @@ TEST(KanaOfText, NumbersAsDigitsWithLargeUnitsAndNativeReadingsInKana) {
 TEST(KanaOfText, LatinLettersAsAsciiWithAParticleApart) {
   ExpectKana({
       {"CDを買った", "CD ヲ カッタ"},
-      {"ＡＢＣ社", "ABC シャ"},
+      {"ＡＢＣ社", "ABCシャ"},
       {"ＮＨＫのニュース", "NHK ノ ニュース"},
+      {"Tシャツを着る", "Tシャツヲ キル"},
+      {"Aさんが来た", "A サンガ キタ"},
   });
 }
 
