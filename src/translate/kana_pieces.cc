@@ -147,6 +147,8 @@ Joining JoiningOf(const Morpheme& m, const Morpheme* previous) {
       return Joining::Apart;
     }
     if (m.baseForm == "ござる") return Joining::Apart;
+    // である: ある is a verb of its own after で (モジデ アル, シズカデ アッタ).
+    if (m.baseForm == "ある") return Joining::Apart;
     return Joining::Attached;
   }
   if (pos == "動詞") {
