@@ -55,6 +55,7 @@ TEST(KanaOfText, VoicedJiAndZuAsTheWordsSpellThem) {
       {"縮む", "チヂム"},
       {"地震", "ジシン"},
       {"図工", "ズコー"},
+      {"昔々", "ムカシムカシ"},
   });
 }
 
@@ -91,6 +92,7 @@ TEST(KanaOfText, CompoundsDividedBetweenPartsOfThreeMoraeOrMore) {
       {"点字図書館", "テンジ トショカン"},
       {"日本点字図書館", "ニホン テンジ トショカン"},
       {"日本語", "ニホンゴ"},
+      {"スマートフォン", "スマートフォン"},
   });
 }
 
