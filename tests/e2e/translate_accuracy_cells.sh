@@ -16,9 +16,8 @@ if [ -x "$bench" ]; then
   figures=$("$bench" "$cases") || { echo "FAIL: the accuracy benchmark did not run"; exit 1; }
   echo "$figures"
   echo "$figures" | awk '$1 == "all" {
-      kana = $5; cells = $7; sub("%", "", kana); sub("%", "", cells)
-      if (kana + 0 < 90 || cells + 0 < 90) { print "FAIL: below 90% exact"; exit 1 }
-      found = 1 }
+      found = 1; kana = $5; cells = $7; sub("%", "", kana); sub("%", "", cells)
+      if (kana + 0 < 90 || cells + 0 < 90) { print "FAIL: below 90% exact"; exit 1 } }
     END { if (!found) { print "FAIL: no figure for all cases"; exit 1 } }' || status=1
 fi
 [ "$status" = 0 ] && echo "PASS"
