@@ -10,6 +10,7 @@
 #include "app/printer/configuration_page.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/format_refusal.hh"
+#include "app/printer/jobs_page.hh"
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_command_line.hh"
 #include "app/printer/printer_driver.hh"
@@ -60,13 +61,14 @@ std::optional<std::string> FirstLine(const std::string& path) {
 void AddPrinterPages(pappl_printer_t* printer, void* data) {
   AddPrintingDefaultsPage(printer);
   AddPrinterConfigurationPage(printer);
+  AddJobsPage(printer);
   AddPreviewPage(printer, data);
 }
 
 }  // namespace
 
 pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void* data) {
-  const PrinterSetup& setup = *static_cast<const PrinterSetup*>(data);
+  PrinterSetup& setup = *static_cast<PrinterSetup*>(data);
   auto option = [&](const char* name) {
     return cupsGetOption(name, numOptions, options);
   };
@@ -179,6 +181,7 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   StateFile() = dir + "/" + setup.programName + ".state";
   papplSystemLoadState(system, StateFile().c_str());
   papplSystemSetSaveCallback(system, SaveState, nullptr);
+  setup.deviceWatch.Start(system);
   return system;
 }
 

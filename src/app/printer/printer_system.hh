@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/printer/device_watch.hh"
+
 namespace tenji {
 
 // How this run of the program was started, read before PAPPL's command line.
@@ -13,6 +15,8 @@ struct PrinterSetup {
   std::string stateDirectory;
   // The sub-command runs the server (and not a client, nor `drivers`).
   bool runsServer = false;
+  // Says on the pages why a printer cannot reach its device.
+  DeviceWatch deviceWatch;
 };
 
 // The system of the server, from the -o options: PAPPL's system callback; `data` is the
