@@ -11,7 +11,7 @@ PACKAGES := cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmoc
             libbenchmark-dev clang libclang-rt-14-dev tmux locales python3 \
             libcups2-dev cups-daemon cups-client mandoc groff-base man-db \
             libpappl-dev cups-ipp-utils chromium chromium-driver python3-selenium \
-            libmecab-dev mecab-ipadic-utf8
+            libmecab-dev mecab-ipadic-utf8 libxml2-dev liblouis-bin liblouisutdml-bin
 
 .PHONY: all build test run samples deps bench fuzz clean install uninstall
 

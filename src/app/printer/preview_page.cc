@@ -81,9 +81,13 @@ class PreviewReport : public ConversionReport {
   }
   void JobError(int number) override { problem = {"", 0, 0, ErrorTextUtf8(number)}; }
   void Failure(const std::string& text) override { problem = {"", 0, 0, text}; }
+  void Warning(const std::string& text) override {
+    warnings += (warnings.empty() ? "" : "; ") + text;
+  }
 
   std::vector<int> pages;
   PageMessage problem;
+  std::string warnings;
 };
 
 // What the form asks for, checked with the printer's own parsers.
@@ -194,7 +198,10 @@ PreviewReport DrawPages(int slot, DocumentFormat format, const PreviewChoice& ch
 void ShowPages(pappl_client_t* client, const std::string& action, int upload, const PreviewChoice& choice,
                const PreviewReport& report) {
   const int slot = upload % kPreviewSlots;
-  if (!report.problem.empty()) ShowMessage(client, report.problem);
+  if (!report.problem.empty())
+    ShowMessage(client, report.problem);
+  else if (!report.warnings.empty())
+    ShowMessage(client, PageMessage{"", 0, 0, "warning: " + report.warnings});
   // Nothing to emboss: no button that would make an empty job.
   if (report.pages.empty()) return;
   papplClientHTMLStartForm(client, action.c_str(), false);

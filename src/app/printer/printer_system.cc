@@ -9,6 +9,7 @@
 #include "app/printer/cell_icon.hh"
 #include "app/printer/configuration_page.hh"
 #include "app/printer/document_types.hh"
+#include "app/common/document_formats.hh"
 #include "app/printer/format_refusal.hh"
 #include "app/printer/jobs_page.hh"
 #include "app/printer/port_devices.hh"
@@ -149,8 +150,8 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
 
   AddPortSchemes();
   papplSystemSetMIMECallback(system, SniffDocument, nullptr);
-  papplSystemAddMIMEFilter(system, kBesMimeType, kPlotterMimeType, EmbossDocument, nullptr);
-  papplSystemAddMIMEFilter(system, kBaseMimeType, kPlotterMimeType, EmbossDocument, nullptr);
+  for (const DocumentFormatNames& names : kDocumentFormats)
+    papplSystemAddMIMEFilter(system, names.mimeType.data(), kPlotterMimeType, EmbossDocument, nullptr);
   papplSystemSetFooterHTML(system, "tenjiplot-printer");
   AddPrinterStrings(system);
   AddAddPrinterPage(system);
