@@ -9,7 +9,8 @@ source "$(dirname "$0")/printer_harness.bash"
 
 # The README's two lines, pasted at once: the client does not wait to be told to start a server.
 port=$(free_port)
-"$PRINTER" server -o state-directory="$state" -o server-port="$port" -o log-level=debug > "$work/server.out" 2>&1 &
+"$PRINTER" server -o state-directory="$state" -o server-port="$port" -o log-level=debug \
+  -o file-device-folder="$work" > "$work/server.out" 2>&1 &
 server_pid=$!
 : > emb.prn
 client add -d emb -m tenjiplot_hpgl -v "file://$work/emb.prn" > add.out 2>&1 || fail "add right after the server: $(cat add.out)"

@@ -5,6 +5,7 @@
 
 #include "app/common/cell_document_job.hh"
 #include "app/common/job_request.hh"
+#include "translate/translator_source.hh"
 #include "job/job_settings.hh"
 #include "platform/base/io_interfaces.hh"
 
@@ -17,6 +18,8 @@ struct ConversionJob {
   std::string svgDirectory;                       // empty: no page pictures
   SheetFitChoices fit;                            // for documents of cells: BRF, PEF, Unicode
   SheetFitWayOut wayOut;                          // how the program names the choices of `fit`
+  // Translates a text document; without one, a text is refused.
+  TranslatorSource* translator = nullptr;
   // When raised, the job ends at the next abort poll, with the page advance of that page.
   const volatile std::sig_atomic_t* cancelled = nullptr;
 };

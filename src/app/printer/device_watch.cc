@@ -27,7 +27,9 @@ void TellWaitingJob(pappl_job_t* job, void* data) {
                      problem.english.c_str());
 }
 
-bool AnswerOperation(pappl_client_t* client, void*) {
+}  // namespace
+
+bool AnswerDeviceProblem(pappl_client_t* client) {
   if (papplClientGetOperation(client) != kGetDeviceProblem) return false;
   pappl_printer_t* printer = papplClientGetPrinter(client);
   if (printer == nullptr) {
@@ -43,11 +45,8 @@ bool AnswerOperation(pappl_client_t* client, void*) {
   return true;
 }
 
-}  // namespace
-
 void DeviceWatch::Start(pappl_system_t* system) {
   papplSystemAddTimerCallback(system, std::time(nullptr) + kSeconds, kSeconds, LookAtAll, this);
-  papplSystemSetOperationCallback(system, AnswerOperation, nullptr);
 }
 
 void DeviceWatch::Look(pappl_printer_t* printer) {

@@ -12,6 +12,8 @@ namespace tenji {
 // it from its device: tenji-device-problem-english and -japanese (empty texts when nothing
 // does). The device URI itself is not told over IPP, so clients ask the server.
 inline constexpr ipp_op_t kGetDeviceProblem = static_cast<ipp_op_t>(0x4100);
+// Answers kGetDeviceProblem; false for any other operation.
+bool AnswerDeviceProblem(pappl_client_t* client);
 
 // Looks at each printer's device every few seconds while the server runs: one that is not there
 // (an unplugged serial adapter, a missing file) is said in words on the printer's page, as the
@@ -19,7 +21,6 @@ inline constexpr ipp_op_t kGetDeviceProblem = static_cast<ipp_op_t>(0x4100);
 // PAPPL itself only logs it and retries.
 class DeviceWatch {
  public:
-  // Also answers kGetDeviceProblem.
   void Start(pappl_system_t* system);
   // Called for each printer by the timer; public for the timer's callbacks.
   void Look(pappl_printer_t* printer);

@@ -92,11 +92,12 @@ bool JobsResource(pappl_client_t* client, void* data) {
     papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
     return true;
   }
-  if (!papplClientHTMLAuthorize(client)) return true;
   char path[256];
   papplPrinterGetPath(printer, "jobs", path, sizeof(path));
   const char* status = nullptr;
+  // Looking is open to all, as IPP's job attributes are; a cancel takes the login.
   if (papplClientGetMethod(client) == HTTP_STATE_POST) {
+    if (!papplClientHTMLAuthorize(client)) return true;
     cups_option_t* form = nullptr;
     const int numForm = papplClientGetForm(client, &form);
     status = papplClientIsValidForm(client, numForm, form) ? CancelJob(printer, numForm, form) : "form expired";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/printer/device_watch.hh"
+#include "app/printer/printer_state_file.hh"
 
 namespace tenji {
 
@@ -15,6 +16,12 @@ struct PrinterSetup {
   std::string stateDirectory;
   // The sub-command runs the server (and not a client, nor `drivers`).
   bool runsServer = false;
+  // The server's: the folder its file: devices may write in (resolved; empty: none), and its
+  // saved state.
+  std::string fileDeviceFolder;
+  PrinterStateFile state;
+  // While the saved printers are read back: the device rules were met when each was added.
+  bool loadingState = false;
   // Says on the pages why a printer cannot reach its device.
   DeviceWatch deviceWatch;
 };
