@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/common/cell_document_job.hh"
+#include "app/common/cell_export.hh"
 #include "app/common/job_request.hh"
 #include "job/job_settings.hh"
 #include "platform/base/io_interfaces.hh"
@@ -17,6 +18,9 @@ struct ConversionJob {
   std::string svgDirectory;                       // empty: no page pictures
   SheetFitChoices fit;                            // for documents of cells: BRF, PEF, Unicode
   SheetFitWayOut wayOut;                          // how the program names the choices of `fit`
+  // The cells of the embossed pages also written as PEF or BRF, after the stream.
+  std::vector<CellExport> exports;
+  bool stream = true;  // false: only the exports are written, no plotter stream
   // When raised, the job ends at the next abort poll, with the page advance of that page.
   const volatile std::sig_atomic_t* cancelled = nullptr;
 };
