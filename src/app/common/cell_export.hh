@@ -15,6 +15,7 @@ enum class CellExportFormat { Pef, Brf };
 struct CellExport {
   CellExportFormat format = CellExportFormat::Pef;
   std::string path;
+  std::string name;  // how the messages name it; empty: by its path
 };
 
 // What writing the cells came to.

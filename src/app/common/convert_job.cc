@@ -108,7 +108,8 @@ bool WriteExport(const ConversionJob& job, const CellExport& wanted, FileSystem&
     CellExportOutcome outcome =
         ExportCells(job.settings, files, job.indent, wanted.format, *file.channel,
                     "tenjiplot:" + IsoTimeNow() + ":" + name, IsoDateToday());
-    std::string warning = CellExportWarning(outcome, wanted.path);
+    std::string warning =
+        CellExportWarning(outcome, wanted.name.empty() ? wanted.path : wanted.name);
     if (!warning.empty()) report.Warning(warning);
   } catch (const DocumentWriteFailed& failure) {
     report.Failure("cannot write " + wanted.path + ": " + ErrorText(failure.error));

@@ -257,6 +257,8 @@ constexpr PageText kTexts[] = {
     {"End page (0: the last)", "End page (0: the last)", "終了ページ (0: 最後まで)"},
     {"Show the pages", "Show the pages", "ページを表示"},
     {"Emboss", "Emboss", "印刷実行"},
+    {"Download PEF", "Download the cells as PEF", "点字を PEF で保存"},
+    {"Download BRF", "Download the cells as BRF", "点字を BRF で保存"},
     {"Page", "Page", "ページ"},
     {"Other", "Other", "その他"},
     {"serial", "Serial line", "シリアル"},
