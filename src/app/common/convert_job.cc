@@ -108,9 +108,7 @@ bool WriteExport(const ConversionJob& job, const CellExport& wanted, FileSystem&
     CellExportOutcome outcome =
         ExportCells(job.settings, files, job.indent, wanted.format, *file.channel,
                     "tenjiplot:" + IsoTimeNow() + ":" + name, IsoDateToday());
-    std::string warning =
-        CellExportWarning(outcome, wanted.name.empty() ? wanted.path : wanted.name);
-    if (!warning.empty()) report.Warning(warning);
+    report.ExportLeftOut(outcome, wanted.name.empty() ? wanted.path : wanted.name);
   } catch (const DocumentWriteFailed& failure) {
     report.Failure("cannot write " + wanted.path + ": " + ErrorText(failure.error));
     return false;

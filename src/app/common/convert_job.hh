@@ -46,6 +46,12 @@ class ConversionReport {
   // Something the user must know about what was embossed (cells cut, dots left out), said in
   // full; the job goes on.
   virtual void Warning(const std::string& text) = 0;
+  // What writing the cells as PEF or BRF (`name`) could not write: figures, cells outside the
+  // sheet. Said as a warning unless the program says it in its own words.
+  virtual void ExportLeftOut(const CellExportOutcome& outcome, const std::string& name) {
+    std::string warning = CellExportWarning(outcome, name);
+    if (!warning.empty()) Warning(warning);
+  }
 };
 
 // Runs the job: the format check (for BRF, PEF and Unicode braille: reading the whole document

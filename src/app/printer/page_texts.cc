@@ -283,6 +283,8 @@ constexpr PageText kTexts[] = {
      "受け付けません: BES 文書でも BASE 文書でもありません。"},
     {"nothing to emboss", "Nothing to emboss from page %d: the document ends at page %d.",
      "%d ページからは印刷するものがありません。文書は %d ページで終わります。"},
+    {"figures not in downloads", "The downloads hold the cells only: the figures of page %s are not in them.",
+     "保存する点字には図形が入りません（%s ページの図形）。"},
     {"marks missing", "The document does not carry the marks %s.", "文書に %s の印がありません。"},
     {"bad start page", "Start page: a page from 1 to 32767.", "開始ページ: 1 から 32767 まで。"},
     {"bad end page", "End page: 0 or a page from the start page to 32767.",

@@ -89,10 +89,17 @@ class PreviewReport : public ConversionReport {
   void Warning(const std::string& text) override {
     warnings += (warnings.empty() ? "" : "; ") + text;
   }
+  // Both downloads leave out the same figures: the page names them once, in its own words.
+  void ExportLeftOut(const CellExportOutcome& outcome, const std::string&) override {
+    if (outcome.pagesWithFigures.empty() || !figurePages.empty()) return;
+    for (int page : outcome.pagesWithFigures)
+      figurePages += (figurePages.empty() ? "" : ", ") + std::to_string(page);
+  }
 
   std::vector<int> pages;
   PageMessage problem;
   std::string warnings;
+  std::string figurePages;  // the pages whose figures the downloads leave out
 };
 
 // What the form asks for, checked with the printer's own parsers.
@@ -237,6 +244,11 @@ void ShowPages(pappl_client_t* client, const std::string& action, int upload, co
     papplClientHTMLPrintf(client, "\">%s</a> ", Loc(client, extension[0] == 'p' ? "Download PEF" : "Download BRF"));
   }
   papplClientHTMLPuts(client, "</p>\n");
+  if (!report.figurePages.empty()) {
+    papplClientHTMLPuts(client, "<p id=\"downloads-note\">");
+    papplClientHTMLEscape(client, LocalisedMessage(client, PageMessage{"figures not in downloads", 0, 0, report.figurePages}).c_str(), 0);
+    papplClientHTMLPuts(client, "</p>\n");
+  }
   for (int page : report.pages) {
     std::optional<std::string> svg =
         ReadWhole(SlotPictures(slot) + "/" + SvgPages::FileName(page), 16 * 1024 * 1024);
