@@ -6,6 +6,7 @@
 #include "app/common/cell_document_job.hh"
 #include "app/common/cell_export.hh"
 #include "app/common/job_request.hh"
+#include "translate/translator_source.hh"
 #include "job/job_settings.hh"
 #include "platform/base/io_interfaces.hh"
 
@@ -21,6 +22,8 @@ struct ConversionJob {
   // The cells of the embossed pages also written as PEF or BRF, after the stream.
   std::vector<CellExport> exports;
   bool stream = true;  // false: only the exports are written, no plotter stream
+  // Translates a text document; without one, a text is refused.
+  TranslatorSource* translator = nullptr;
   // When raised, the job ends at the next abort poll, with the page advance of that page.
   const volatile std::sig_atomic_t* cancelled = nullptr;
 };

@@ -22,8 +22,9 @@ inline constexpr DocumentFormatNames kDocumentFormats[] = {
     {DocumentFormat::Base, "base", ".bse", "application/vnd.tenjiplot-base"},
     {DocumentFormat::Brf, "brf", ".brf", "application/x-brf"},
     {DocumentFormat::Pef, "pef", ".pef", "application/x-pef+xml"},
-    // A .txt may hold braille or a text to translate: its characters tell.
+    // A .txt may hold braille or a text to translate: its characters tell (TextOrBraille).
     {DocumentFormat::UnicodeBraille, "unicode", "", "text/plain"},
+    {DocumentFormat::Text, "text", ".txt", "text/plain"},
 };
 
 const DocumentFormatNames& NamesOf(DocumentFormat format);
@@ -32,6 +33,9 @@ std::optional<DocumentFormat> FormatOfOption(std::string_view option);
 // The format a path's extension names, in any letter case; unset for any other extension.
 std::optional<DocumentFormat> FormatOfExtension(std::string_view path);
 std::optional<DocumentFormat> FormatOfMimeTypeName(std::string_view mimeType);
+
+// Whether the job takes the format through the BASE document of its translation.
+inline bool IsTranslatedFormat(DocumentFormat format) { return format == DocumentFormat::Text; }
 
 // Whether the job takes the format through the BASE document of its pages.
 inline bool IsCellExchangeFormat(DocumentFormat format) {

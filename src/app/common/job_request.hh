@@ -55,7 +55,7 @@ std::optional<Pen> ParsePen(std::string_view text);
 std::optional<IndentAnswer> ParseIndentAnswer(std::string_view text);
 // Auto, Parallel, Serial or File, in any letter case.
 std::optional<LineLayoutChoice> ParseLineLayout(std::string_view text);
-// bes, base, brf, pef or unicode, as written.
+// bes, base, brf, pef, unicode or text, as written.
 std::optional<DocumentFormat> ParseDocumentFormat(std::string_view text);
 // refuse, cut or split, in any letter case.
 std::optional<OversizeChoice> ParseOversize(std::string_view text);

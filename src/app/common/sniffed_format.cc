@@ -6,6 +6,7 @@
 #include "formats/document_header.hh"
 #include "formats/pef_reader.hh"
 #include "formats/unicode_braille_reader.hh"
+#include "translate/text_decoding.hh"
 
 namespace tenji {
 namespace {
@@ -50,6 +51,8 @@ SniffedFormat SniffDocumentFormat(DocumentChannel& document) {
       sniffed.format = DocumentFormat::UnicodeBraille;
     else if (LooksLikeBrf(start))
       sniffed.format = DocumentFormat::Brf;
+    else if (LooksLikeText(start))
+      sniffed.format = DocumentFormat::Text;
   }
   return sniffed;
 }
@@ -64,6 +67,10 @@ DocumentFormat SniffedFormatOr(FileSystem& files, const std::string& path, Docum
   } catch (const JobAbandoned&) {
     return otherwise;
   }
+}
+
+DocumentFormat TextOrBraille(FileSystem& files, const std::string& path) {
+  return SniffedFormatOr(files, path, DocumentFormat::Text);
 }
 
 }  // namespace tenji

@@ -18,7 +18,7 @@ struct SniffedFormat {
 // The format of a document that has no name to go by (a spool file, an upload): BES by its
 // marks at bytes 1-8 and 22-26, else BASE by its mark at bytes 509-512, else by what its first
 // bytes hold: PEF by its namespace, Unicode braille by its characters, BRF by Braille ASCII
-// with form feeds.
+// with form feeds, a text to translate by Japanese in UTF-8, UTF-16 or Shift-JIS.
 SniffedFormat SniffDocumentFormat(DocumentChannel& document);
 
 // The format the bytes of the document at `path` show, or `otherwise` when they show none or
@@ -26,9 +26,13 @@ SniffedFormat SniffDocumentFormat(DocumentChannel& document);
 // document is text as well.
 DocumentFormat SniffedFormatOr(FileSystem& files, const std::string& path, DocumentFormat otherwise);
 
+// A document named or typed as text (a .txt, text/plain): braille when its bytes show a braille
+// format, else a text to translate, in whatever language.
+DocumentFormat TextOrBraille(FileSystem& files, const std::string& path);
+
 // Why a document of neither format is refused, where each program says so.
 inline constexpr const char* kNeitherFormatText =
     "neither a BES document (%BET400% at byte 1 and 53322 at byte 22) nor a BASE document (3222 "
-    "at byte 509), nor BRF, PEF or Unicode braille";
+    "at byte 509), nor BRF, PEF, Unicode braille or a Japanese text";
 
 }  // namespace tenji

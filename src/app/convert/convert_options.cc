@@ -29,8 +29,10 @@ const char* const kConvertUsage =
     "  --copies N            default 1, at least 1\n"
     "  --margin M            left margin count 0 to 10 (default 0)\n"
     "  --pen standard|large|small   default standard (SP1; large SP3; small SP2;)\n"
-    "  --format bes|base|brf|pef|unicode   default: by the extension (.bes, .bse, .brf or\n"
-    "                        .pef in any case), else by the document's first bytes, else base\n"
+    "  --format bes|base|brf|pef|unicode|text   default: by the extension (.bes, .bse, .brf,\n"
+    "                        .pef in any case; .txt is Unicode braille or a text by its\n"
+    "                        characters), else by the document's first bytes, else base;\n"
+    "                        a text of print Japanese is translated into braille first\n"
     "  --oversize refuse|cut|split   BRF, PEF or Unicode pages larger than 32 cells by 22 lines:\n"
     "                        refuse the document (default), cut what lies past the sheet, or\n"
     "                        carry the lines past the 22nd to a sheet of their own\n"
@@ -41,6 +43,10 @@ const char* const kConvertUsage =
     "                        plotter stream. Figures cannot be written: a warning names their pages\n"
     "  --brf FILE            the same as a BRF document\n"
     "  --svg DIR             also draw each embossed page of the first copy as DIR/page-NNN.svg\n"
+    "  --words FILE, --dictionary DIR, --encoding ENC\n"
+    "                        a text is translated as tenjiplot-translate translates it with these\n"
+    "                        (see tenjiplot-translate --help); its braille is a draft for a\n"
+    "                        transcriber to check\n"
     "  -h, --help            show this help\n"
     "  --version             show the version\n"
     "\n"
@@ -109,7 +115,7 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"--format", [](ConvertOptions& o, const std::string& v) {
        std::optional<DocumentFormat> format = ParseDocumentFormat(v);
-       if (!format) return "bes, base, brf, pef or unicode";
+       if (!format) return "bes, base, brf, pef, unicode or text";
        o.request.format = format;
        return static_cast<const char*>(nullptr);
      }},
@@ -124,16 +130,25 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"--pef", [](ConvertOptions& o, const std::string& v) {
        if (v.empty()) return "the file name is empty";
-       o.exports.push_back({CellExportFormat::Pef, v});
+       o.exports.push_back({CellExportFormat::Pef, v, ""});
        return static_cast<const char*>(nullptr);
      }},
     {"--brf", [](ConvertOptions& o, const std::string& v) {
        if (v.empty()) return "the file name is empty";
-       o.exports.push_back({CellExportFormat::Brf, v});
+       o.exports.push_back({CellExportFormat::Brf, v, ""});
        return static_cast<const char*>(nullptr);
      }},
     {"--svg", [](ConvertOptions& o, const std::string& v) {
        return StoreName(v, o.request.svgDirectory, "the folder name is empty");
+     }},
+    {"--words", [](ConvertOptions& o, const std::string& v) {
+       return StoreName(v, o.wordsFile, "the file name is empty");
+     }},
+    {"--dictionary", [](ConvertOptions& o, const std::string& v) {
+       return StoreName(v, o.dictionary, "the folder name is empty");
+     }},
+    {"--encoding", [](ConvertOptions& o, const std::string& v) {
+       return StoreName(v, o.encoding, "the encoding name is empty");
      }},
 };
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/common/convert_job.hh"
+#include "app/common/translated_text.hh"
+#include "mecab/mecab_translator.hh"
 #include "app/common/document_formats.hh"
 #include "app/common/sniffed_format.hh"
 #include "app/common/text_output.hh"
@@ -95,7 +97,7 @@ class ConverterReport : public ConversionReport {
       Say(ErrorText(number));
   }
   void Failure(const std::string& text) override { Say(text); }
-  void Warning(const std::string& text) override { Say("warning: " + text); }
+  void Warning(const std::string& text) override { Say("warning: " + Utf8ForTerminal(text)); }
 
  private:
   void Say(const std::string& text) {
@@ -118,7 +120,11 @@ struct FoundFormat {
   int error = 0;
 };
 FoundFormat FormatOfDocument(const std::string& path, FileSystem& files) {
-  if (std::optional<DocumentFormat> named = FormatOfExtension(path)) return {named, 0};
+  if (std::optional<DocumentFormat> named = FormatOfExtension(path)) {
+    // A .txt holds braille or a text to translate.
+    if (*named == DocumentFormat::Text) return {TextOrBraille(files, path), 0};
+    return {named, 0};
+  }
   Opened<ReadableFile> opened = files.OpenForReading(path);
   if (opened.error != 0) return {std::nullopt, opened.error};
   ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
@@ -148,7 +154,14 @@ int RunConversion(const ConvertOptions& options) {
     }
     request.format = found.format;
   }
+  // A text is translated as tenjiplot-translate translates it; the dictionary is loaded only
+  // for a text.
+  PosixFileSystem wordsFiles;
+  MecabTranslatorSource translator(
+      wordsFiles, {options.dictionary, WordsFilesToRead(options.wordsFile), options.encoding},
+      [&report](const std::string& problem) { report.Warning(problem); });
   ConversionJob job = ConversionJobOf(request, request.ranges.front());
+  job.translator = &translator;
   job.exports = options.exports;
   // Asked only for PEF or BRF, the converter writes no plotter stream to standard output.
   job.stream = options.exports.empty() || options.send || !options.output.empty();
