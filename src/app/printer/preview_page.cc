@@ -338,6 +338,9 @@ void Emboss(pappl_client_t* client, pappl_printer_t* printer, int numForm, cups_
 
 // Answers ?download=pef|brf&upload=N with the cells of that preview; false for any other GET.
 bool Download(pappl_client_t* client) {
+  // Without a query there is nothing to read: the form reader would wait for a body instead.
+  const char* options = papplClientGetOptions(client);
+  if (options == nullptr || *options == '\0') return false;
   cups_option_t* query = nullptr;
   int numQuery = papplClientGetForm(client, &query);
   const char* wanted = cupsGetOption("download", numQuery, query);
@@ -362,8 +365,12 @@ bool Download(pappl_client_t* client) {
   }
   const char* type = NamesOf(*format == CellExportFormat::Pef ? DocumentFormat::Pef : DocumentFormat::Brf)
                          .mimeType.data();
-  if (papplClientRespond(client, HTTP_STATUS_OK, nullptr, type, 0, bytes->size()))
-    httpWrite2(papplClientGetHTTP(client), bytes->data(), bytes->size());
+  if (papplClientRespond(client, HTTP_STATUS_OK, nullptr, type, 0, bytes->size())) {
+    http_t* http = papplClientGetHTTP(client);
+    httpWrite2(http, bytes->data(), bytes->size());
+    // Sent now, not when the connection is next used or closed: the browser waits for the end.
+    httpFlushWrite(http);
+  }
   return true;
 }
 
