@@ -1,5 +1,9 @@
 #include "app/printer/preview_page.hh"
 
+#include <array>
+#include <atomic>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -9,6 +13,7 @@
 #include <vector>
 
 #include "app/common/convert_job.hh"
+#include "app/common/document_formats.hh"
 #include "app/common/job_request.hh"
 #include "app/common/sniffed_format.hh"
 #include "app/common/svg_pages.hh"
@@ -47,6 +52,11 @@ std::string SessionOf(pappl_client_t* client) {
   if (httpIsEncrypted(papplClientGetHTTP(client))) setCookie += "; secure";
   httpSetCookie(papplClientGetHTTP(client), setCookie.c_str());
   return session;
+}
+
+// The cells of a preview's pages as the two exchange formats, offered for download.
+std::string UploadCells(const PreviewUpload& upload, CellExportFormat format) {
+  return upload.pictures + (format == CellExportFormat::Pef ? "/cells.pef" : "/cells.brf");
 }
 
 std::optional<std::string> ReadWhole(const std::string& path, std::size_t limit) {
@@ -93,10 +103,17 @@ class PreviewReport : public ConversionReport {
   void Warning(const std::string& text) override {
     warnings += (warnings.empty() ? "" : "; ") + text;
   }
+  // Both downloads leave out the same figures: the page names them once, in its own words.
+  void ExportLeftOut(const CellExportOutcome& outcome, const std::string&) override {
+    if (outcome.pagesWithFigures.empty() || !figurePages.empty()) return;
+    for (int page : outcome.pagesWithFigures)
+      figurePages += (figurePages.empty() ? "" : ", ") + std::to_string(page);
+  }
 
   std::vector<int> pages;
   PageMessage problem;
   std::string warnings;
+  std::string figurePages;  // the pages whose figures the downloads leave out
 };
 
 // What the form asks for, checked with the printer's own parsers.
@@ -187,7 +204,7 @@ void ShowMessage(pappl_client_t* client, const PageMessage& message) {
 }
 void ShowMessage(pappl_client_t* client, const char* key) { ShowMessage(client, PageMessage{key}); }
 
-// Runs the converter's job over the slot's document for its pictures.
+// Runs the converter's job over the upload's document for its pictures.
 PreviewReport DrawPages(const PreviewUpload& upload, DocumentFormat format, const PreviewChoice& choice) {
   RemoveFileOrFolder(upload.pictures);
   JobRequest request;
@@ -200,7 +217,10 @@ PreviewReport DrawPages(const PreviewUpload& upload, DocumentFormat format, cons
   PosixFileSystem files(OtherDocuments::Spool);
   Discard output;
   PreviewReport report;
-  RunConversionJob(ConversionJobOf(request, request.ranges.front()), files, output, report);
+  ConversionJob job = ConversionJobOf(request, request.ranges.front());
+  job.exports = {{CellExportFormat::Pef, UploadCells(upload, CellExportFormat::Pef), "the PEF download"},
+                 {CellExportFormat::Brf, UploadCells(upload, CellExportFormat::Brf), "the BRF download"}};
+  RunConversionJob(job, files, output, report);
   return report;
 }
 
@@ -226,6 +246,22 @@ void ShowPages(pappl_client_t* client, const std::string& action, const PreviewU
                         "<p><input type=\"submit\" id=\"emboss\" value=\"%s\"></p></form>\n",
                         upload.name.c_str(), choice.startPage, choice.endPage, choice.margin, choice.pen.c_str(),
                         Loc(client, "Emboss"));
+  // The cells of these pages to take away, as PEF and as BRF.
+  std::string base = choice.documentName.empty() ? "preview" : choice.documentName;
+  if (std::size_t dot = base.rfind('.'); dot != std::string::npos && dot > 0) base.resize(dot);
+  papplClientHTMLPuts(client, "<p>");
+  for (const char* extension : {"pef", "brf"}) {
+    papplClientHTMLPrintf(client, "<a class=\"btn\" id=\"download-%s\" href=\"%s?download=%s&amp;upload=%s\" download=\"",
+                          extension, action.c_str(), extension, upload.name.c_str());
+    papplClientHTMLEscape(client, (base + "." + extension).c_str(), 0);
+    papplClientHTMLPrintf(client, "\">%s</a> ", Loc(client, extension[0] == 'p' ? "Download PEF" : "Download BRF"));
+  }
+  papplClientHTMLPuts(client, "</p>\n");
+  if (!report.figurePages.empty()) {
+    papplClientHTMLPuts(client, "<p id=\"downloads-note\">");
+    papplClientHTMLEscape(client, LocalisedMessage(client, PageMessage{"figures not in downloads", 0, 0, report.figurePages}).c_str(), 0);
+    papplClientHTMLPuts(client, "</p>\n");
+  }
   for (int page : report.pages) {
     std::optional<std::string> svg =
         ReadWhole(upload.pictures + "/" + SvgPages::FileName(page), 16 * 1024 * 1024);
@@ -252,7 +288,7 @@ bool Upload(pappl_client_t* client, PrinterApp& app, const std::string& session,
   if (!choice.error && !bytes) choice.error = "no upload";
   if (!choice.error && !format) choice.error = "neither format";
   if (choice.error) {
-    ShowMessage(client, choice.error);
+    ShowMessage(client, PageMessage{choice.error, 0, 0, kNeitherFormatText});
     ShowForm(client, action, choice);
     return false;
   }
@@ -307,6 +343,40 @@ void Emboss(pappl_client_t* client, PrinterApp& app, const std::string& session,
   papplClientHTMLPrintf(client, "<p><a class=\"btn\" id=\"jobs\" href=\"%s\">%s</a></p>\n", jobs, Loc(client, "Jobs"));
 }
 
+// Answers ?download=pef|brf&upload=N with the cells of that preview; false for any other GET.
+bool Download(pappl_client_t* client, PrinterApp& app, const std::string& session) {
+  // Without a query there is nothing to read: the form reader would wait for a body instead.
+  const char* options = papplClientGetOptions(client);
+  if (options == nullptr || *options == '\0') return false;
+  cups_option_t* query = nullptr;
+  int numQuery = papplClientGetForm(client, &query);
+  const char* wanted = cupsGetOption("download", numQuery, query);
+  const char* uploadText = cupsGetOption("upload", numQuery, query);
+  std::optional<CellExportFormat> format;
+  if (wanted && std::strcmp(wanted, "pef") == 0) format = CellExportFormat::Pef;
+  if (wanted && std::strcmp(wanted, "brf") == 0) format = CellExportFormat::Brf;
+  // Only the session that uploaded the document finds it.
+  std::optional<PreviewUpload> upload;
+  if (uploadText != nullptr) upload = app.previews.Find(session, uploadText);
+  cupsFreeOptions(numQuery, query);
+  if (!wanted) return false;
+  std::optional<std::string> bytes;
+  if (format && upload) bytes = ReadWhole(UploadCells(*upload, *format), 64 * 1024 * 1024);
+  if (!bytes) {
+    papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
+    return true;
+  }
+  const char* type = NamesOf(*format == CellExportFormat::Pef ? DocumentFormat::Pef : DocumentFormat::Brf)
+                         .mimeType.data();
+  if (papplClientRespond(client, HTTP_STATUS_OK, nullptr, type, 0, bytes->size())) {
+    http_t* http = papplClientGetHTTP(client);
+    httpWrite2(http, bytes->data(), bytes->size());
+    // Sent now, not when the connection is next used or closed: the browser waits for the end.
+    httpFlushWrite(http);
+  }
+  return true;
+}
+
 bool PreviewResource(pappl_client_t* client, void* data) {
   pappl_system_t* system = papplClientGetSystem(client);
   const PreviewPageData& page = *static_cast<const PreviewPageData*>(data);
@@ -344,6 +414,7 @@ bool PreviewResource(pappl_client_t* client, void* data) {
     papplClientHTMLPrinterFooter(client);
     return true;
   }
+  if (Download(client, app, session)) return true;
   papplClientHTMLPrinterHeader(client, printer, Loc(client, "Preview"), 0, nullptr, nullptr);
   ShowForm(client, action, PreviewChoice{});
   papplClientHTMLPrinterFooter(client);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "app/printer/device_watch.hh"
 #include "app/printer/job_queue.hh"
 #include "app/printer/preview_uploads.hh"
 #include "app/printer/printer_problems.hh"
@@ -32,6 +33,8 @@ struct PrinterApp {
   // The sub-command runs the server (and not a client, nor `drivers`).
   bool runsServer = false;
 
+  // The file that tells the server's process id to its clients.
+  std::string pidFile;
   // Set once the server's system is made.
   pappl_system_t* system = nullptr;
   // The folder the server's file: devices may write in (resolved; empty: none).
@@ -48,6 +51,8 @@ struct PrinterApp {
   PreviewUploads previews;
   PrinterProblems problems;
   JobQueue queue{problems};
+  // Says on the pages why a printer cannot reach its device.
+  DeviceWatch deviceWatch;
   std::mutex previewPagesMutex;
   std::list<PreviewPageData> previewPages;
 

@@ -13,6 +13,7 @@
 #include "app/common/document_formats.hh"
 #include "app/printer/format_refusal.hh"
 #include "app/printer/interrupted_jobs.hh"
+#include "app/printer/jobs_page.hh"
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_command_line.hh"
 #include "app/printer/printer_driver.hh"
@@ -55,6 +56,7 @@ void OnEvent(pappl_system_t*, pappl_printer_t* printer, pappl_job_t* job, pappl_
 
 // The program's own IPP operations.
 bool VendorOperation(pappl_client_t* client, void* data) {
+  if (AnswerDeviceProblem(client)) return true;
   if (papplClientGetOperation(client) != kSaveStateOperation) return false;
   const http_status_t right = papplClientIsAuthorized(client);
   if (right != HTTP_STATUS_CONTINUE) {
@@ -88,6 +90,7 @@ std::optional<std::string> FirstLine(const std::string& path) {
 void SetUpPrinter(pappl_printer_t* printer, void* data) {
   AddPrintingDefaultsPage(printer);
   AddPrinterConfigurationPage(printer);
+  AddJobsPage(printer);
   AddPreviewPage(printer, *static_cast<PrinterApp*>(data));
   papplPrinterHoldNewJobs(printer);
 }
@@ -225,6 +228,7 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   // After the state, which keeps the password of the last run: the file's is the one.
   SetServerPassword(system, password.value_or(""));
   papplSystemSetSaveCallback(system, SaveState, &setup);
+  setup.deviceWatch.Start(system);
   setup.system = system;
   setup.queue.Start(system, [system, &setup] { SaveState(system, &setup); });
   return system;
