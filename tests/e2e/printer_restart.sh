@@ -128,7 +128,9 @@ for device in "${devices[@]}"; do
   state_now=$(wait_job "broken$n" "$job" 30)
   [ "$state_now" = canceled ] || [ "$state_now" = aborted ] || fail "$device: the job ended $state_now"
   message=$(job_attribute "broken$n" "$job" job-state-message)
-  [[ "$message" == *"cannot open the embosser's device"* ]] || fail "$device: the job says \"$message\""
+  # Said by the job's end, or by the watch of the device while the job waited for it.
+  [[ "$message" == *"cannot open the embosser's device"* || "$message" == *"no-such-port is not there"* ]] ||
+    fail "$device: the job says \"$message\""
   # The next job is not left waiting behind it for ever: it is tried, and ends the same way.
   state_now=$(wait_job "broken$n" "$later" 30)
   [ "$state_now" = canceled ] || [ "$state_now" = aborted ] || fail "$device: the next job ended $state_now"

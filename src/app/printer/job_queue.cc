@@ -157,6 +157,8 @@ bool JobQueue::Pass() {
   for (int printerId : printers) {
     pappl_printer_t* printer = papplSystemFindPrinter(system_, nullptr, printerId, nullptr);
     if (printer == nullptr) continue;
+    // Held again should an administrator have released the held new jobs (PAPPL's own button).
+    papplPrinterHoldNewJobs(printer);
     HeldJobs held;
     papplPrinterIterateActiveJobs(printer, LookAtJob, &held, 1, 0);
     if (held.awaitingDocument) again = true;
