@@ -11,7 +11,7 @@ PACKAGES := cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmoc
             libbenchmark-dev clang libclang-rt-14-dev tmux locales python3 \
             libcups2-dev cups-daemon cups-client mandoc groff-base man-db \
             libpappl-dev cups-ipp-utils chromium chromium-driver python3-selenium \
-            libmecab-dev mecab-ipadic-utf8
+            libmecab-dev mecab-ipadic-utf8 libxml2-dev liblouis-bin liblouisutdml-bin
 
 .PHONY: all build test run samples deps bench fuzz clean install uninstall
 
@@ -35,10 +35,13 @@ deps:
 $(BUILD_DIR)/build.ninja:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
-build: deps $(BUILD_DIR)/build.ninja
+# Only `make deps` and `make test` install packages: building, running and installing on a
+# school's server must not pull in the tests' browser and compilers.
+build: $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-test: build
+test: deps
+	$(MAKE) build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 run: build

@@ -3,6 +3,7 @@
 // in all, with the installed MeCab dictionary or the one --dictionary names.
 //   kana_accuracy_bench [--dictionary DIR] [--failures] [--words FILE] CASES.tsv...
 //   kana_accuracy_bench [--dictionary DIR] --translate   (one line of standard input at a time)
+//   kana_accuracy_bench [--dictionary DIR] --morphemes   (the same, with the analyser's morphemes)
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -60,7 +61,7 @@ std::vector<std::string> Fields(const std::string& line) {
 
 int main(int argc, char** argv) {
   std::string dictionary;
-  bool failures = false, translate = false;
+  bool failures = false, translate = false, morphemes = false;
   std::vector<std::string> files;
   tenji::WordList words;
   for (int i = 1; i < argc; ++i) {
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
       failures = true;
     } else if (arg == "--translate") {
       translate = true;
+    } else if (arg == "--morphemes") {
+      translate = morphemes = true;
     } else {
       files.push_back(arg);
     }
@@ -83,6 +86,15 @@ int main(int argc, char** argv) {
     if (translate) {
       std::string line;
       while (std::getline(std::cin, line)) {
+        if (morphemes) {
+          for (const tenji::Morpheme& m : analyser.Analyse(line)) {
+            std::cout << m.offset << " " << m.surface << "\t" << m.partOfSpeech;
+            for (const std::string& sub : m.subClasses) std::cout << "," << sub;
+            std::cout << "," << m.conjugationType << "," << m.conjugationForm << "," << m.baseForm
+                      << "," << m.reading << "," << m.pronunciation << (m.known ? "" : " (unknown)")
+                      << "\n";
+          }
+        }
         const tenji::KanaText kana = tenji::KanaOfText(line, analyser, words);
         std::cout << kana.kana;
         for (const auto& u : kana.unreadable) std::cout << "\t[" << u.offset << "+" << u.length << "]";

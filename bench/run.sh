@@ -10,8 +10,18 @@ trap 'rm -rf "$work"' EXIT
 
 for bench in "$bin"/*_bench; do
   [ -x "$bench" ] || continue
+  [ "$(basename "$bench")" = kana_accuracy_bench ] && continue
   echo "== $(basename "$bench")"
   "$bench" --benchmark_counters_tabular=true
+done
+
+# The translator's exact matches on its accuracy set, with each installed dictionary.
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+for dictionary in /var/lib/mecab/dic/ipadic-utf8 /var/lib/mecab/dic/naist-jdic /var/lib/mecab/dic/unidic; do
+  [ -d "$dictionary" ] || continue
+  echo
+  echo "== kana_accuracy_bench ($dictionary)"
+  "$bin/kana_accuracy_bench" --dictionary "$dictionary" "$source_dir/tests/translate/accuracy/cases.tsv"
 done
 
 # The converter's peak memory for 100 and 1000 pages, each in a process of its own, so that one

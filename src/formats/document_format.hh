@@ -4,7 +4,11 @@
 
 namespace tenji {
 
-enum class DocumentFormat { Bes, Base };
+// The job reads BES and BASE documents itself. The exchange formats of cells (BRF, PEF and
+// Unicode braille text) reach it as the BASE document of their pages (app/common), so that
+// they give the stream of the BASE document with the same cells; a text of print Japanese
+// reaches it as the BASE document of its translation.
+enum class DocumentFormat { Bes, Base, Brf, Pef, UnicodeBraille, Text };
 
 // The two rules that tell the format from a name. They differ on purpose: the console program
 // takes the chooser's upper-case 8.3 names as they stand, the converter takes the paths of

@@ -109,7 +109,8 @@ std::optional<std::string> SpellingOf(const Morpheme& m, const Morpheme* previou
   }
   std::string spelt = BrailleSpellingOf(reading, m.pronunciation);
   // A verb's own final う is written as it is: 思う オモウ, 言う イウ.
-  if (Is(m, "動詞") && EndsWith(reading, "ウ") && EndsWith(spelt, "ー")) {
+  if (Is(m, "動詞") && m.conjugationForm == "基本形" && EndsWith(reading, "ウ") &&
+      EndsWith(spelt, "ー")) {
     spelt.resize(spelt.size() - std::string_view("ー").size());
     spelt += "ウ";
   }

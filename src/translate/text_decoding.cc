@@ -72,6 +72,54 @@ EncodingOutcome DetectTextEncoding(ReadableFile& file) {
   return {{invalid == 0 || multiByte > invalid ? "UTF-8" : "CP932", 0}, 0};
 }
 
+namespace {
+
+bool IsTextControl(unsigned char byte) {
+  return byte == '\t' || byte == '\n' || byte == '\r' || byte == '\f';
+}
+
+// Well-formed in the encoding, with a character beyond ASCII and no stray control bytes.
+bool LooksLikeUtf8Text(std::string_view start) {
+  bool beyondAscii = false;
+  for (std::size_t at = 0; at < start.size();) {
+    const Utf8Char c = Utf8CharAt(start, at);
+    if (c.codePoint == kInvalidCodePoint) return start.size() - at < 4 && beyondAscii;
+    if (c.codePoint < 0x20 && !IsTextControl(static_cast<unsigned char>(c.codePoint))) return false;
+    if (c.codePoint == 0x7F) return false;
+    beyondAscii = beyondAscii || c.length > 1;
+    at += c.length;
+  }
+  return beyondAscii;
+}
+
+bool LooksLikeShiftJisText(std::string_view start) {
+  bool beyondAscii = false;
+  for (std::size_t at = 0; at < start.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(start[at]);
+    if (byte < 0x20 && !IsTextControl(byte)) return false;
+    if (byte == 0x7F || byte == 0x80 || byte == 0xA0 || byte >= 0xFD) return false;
+    if (byte >= 0xA1 && byte <= 0xDF) {  // half-width katakana
+      beyondAscii = true;
+      continue;
+    }
+    if (byte < 0x80) continue;
+    if (at + 1 == start.size()) return beyondAscii;  // cut off after its first byte
+    const auto trail = static_cast<unsigned char>(start[++at]);
+    if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;
+    beyondAscii = true;
+  }
+  return beyondAscii;
+}
+
+}  // namespace
+
+bool LooksLikeText(std::string_view start) {
+  if (start.starts_with(kUtf8Mark) || start.starts_with(kUtf16LeMark) ||
+      start.starts_with(kUtf16BeMark))
+    return true;
+  return LooksLikeUtf8Text(start) || LooksLikeShiftJisText(start);
+}
+
 std::optional<EncodingOutcome> NamedTextEncoding(ReadableFile& file, std::string_view name) {
   std::string known(name);
   if (!TextConverter("UTF-8", known.c_str()).Usable()) return std::nullopt;

@@ -31,6 +31,13 @@ struct EncodingOutcome {
 // piece at a time.
 EncodingOutcome DetectTextEncoding(ReadableFile& file);
 
+// Whether the first bytes of a document read as a text to translate: after a byte-order mark of
+// UTF-8 or UTF-16, or as well-formed UTF-8 or Shift-JIS that holds a character beyond ASCII (a
+// text in Japanese) and no control bytes but tabs, line ends and form feeds. Braille documents
+// in Braille ASCII are ASCII alone, so they are never taken for text. The last character may be
+// cut off where `start` ends.
+bool LooksLikeText(std::string_view start);
+
 // The encoding `name` the user gave, with a byte-order mark of it skipped; nullopt when iconv
 // does not know the name.
 std::optional<EncodingOutcome> NamedTextEncoding(ReadableFile& file, std::string_view name);

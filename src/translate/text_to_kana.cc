@@ -1,5 +1,6 @@
 #include "translate/text_to_kana.hh"
 
+#include "translate/compound_split.hh"
 #include "translate/kana_pieces.hh"
 #include "translate/utf8_text.hh"
 #include "translate/word_division.hh"
@@ -27,7 +28,7 @@ class PieceCollector {
   void Analyse(std::size_t begin, std::size_t end) {
     if (begin >= end) return;
     const std::string_view run = text_.substr(begin, end - begin);
-    std::vector<Morpheme> morphemes = analyser_.Analyse(run);
+    std::vector<Morpheme> morphemes = SplitKnownCompounds(analyser_.Analyse(run), analyser_);
     for (Morpheme& m : morphemes) m.offset += begin;
     std::vector<KanaPiece> found = PiecesOfMorphemes(morphemes);
     std::size_t covered = begin;

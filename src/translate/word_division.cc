@@ -107,7 +107,10 @@ std::string KanaWithBlanks(const std::vector<KanaPiece>& pieces) {
   std::string out;
   const KanaPiece* lastWord = nullptr;  // the last piece that is not a mark
   int owed = 0;                         // blanks a mark asks for after it
-  bool owedByQuestion = false;          // owed after ？, ！ or a closing bracket
+  bool owedByQuestion = false;          // owed after ？ or ！
+  bool owedByClosing = false;           // the last mark was a closing bracket
+  bool afterClosing = false;            // nothing but marks since a closing bracket
+  std::vector<bool> opensSentence;      // for each open bracket: it began a sentence
   bool glued = false;                   // after an opening bracket or ・: no blank
   const auto blanks = [&](int count) {
     if (!out.empty()) out.append(static_cast<std::size_t>(count), ' ');
@@ -117,34 +120,47 @@ std::string KanaWithBlanks(const std::vector<KanaPiece>& pieces) {
     if (piece.kind == PieceKind::Mark) {
       if (IsOpening(piece)) {
         int count = owed;
+        if (afterClosing) count = 1;
         if (!glued && lastWord && lastWord->joining != Joining::Prefix && count == 0) count = 1;
         if (glued) count = 0;
+        // A bracket that opens a sentence closes one: after it a new sentence is two cells on.
+        opensSentence.push_back(out.empty() || owed == 2);
         blanks(count);
         out += piece.kana;
         owed = 0;
         glued = true;
+        afterClosing = false;
         continue;
       }
       out += piece.kana;
       glued = false;
+      afterClosing = false;
       if (piece.kana == "。") {
-        owed = 2, owedByQuestion = false;
+        owed = 2, owedByQuestion = false, owedByClosing = false;
       } else if (piece.kana == "、") {
-        owed = 1, owedByQuestion = false;
+        owed = 1, owedByQuestion = false, owedByClosing = false;
       } else if (piece.kana == "？" || piece.kana == "！") {
-        owed = 2, owedByQuestion = true;
+        owed = 2, owedByQuestion = true, owedByClosing = false;
       } else if (piece.kana == "・") {
         owed = 0, glued = true;
       } else if (IsClosing(piece)) {
-        owedByQuestion = true;
+        const bool sentence = !opensSentence.empty() && opensSentence.back();
+        if (!opensSentence.empty()) opensSentence.pop_back();
+        if (sentence) owed = 2;
+        owedByClosing = true;
+        afterClosing = true;
       }
       continue;
     }
     int count = 0;
     if (glued) {
       count = 0;
+    } else if (owed > 0 && piece.joining == Joining::Attached && (owedByQuestion || owedByClosing)) {
+      // The sentence goes on: a particle after a closing bracket joins it (「ハイ」ト), after
+      // a ？ or ！ inside a sentence it is one cell on (ホント？ ト).
+      count = owedByClosing ? 0 : 1;
     } else if (owed > 0) {
-      count = owedByQuestion && piece.joining == Joining::Attached ? 0 : owed;
+      count = owed;
     } else if (lastWord) {
       count = BlanksBetween(*lastWord, piece, compound[i]);
     }
@@ -154,6 +170,8 @@ std::string KanaWithBlanks(const std::vector<KanaPiece>& pieces) {
     lastWord = &piece;
     owed = 0;
     owedByQuestion = false;
+    owedByClosing = false;
+    afterClosing = false;
     glued = false;
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();

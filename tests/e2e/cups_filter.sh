@@ -165,4 +165,24 @@ before=$((size - 4))
 cmp -s -n "$before" cancelled.bin long.bin || fail "cancel: the stream before AF; is not the job's"
 last=$(head -c "$before" cancelled.bin | tail -c 1)
 [ "$last" = ";" ] || [ "$last" = $'\r' ] || fail "cancel: the stream stops inside a command"
+
+# BRF, PEF and Unicode braille, named or on standard input: the stream of the BASE document with
+# the same cells; a page larger than the sheet is cut when the options say so.
+DOCS="python3 $(cd "${TENJI_SOURCE:?}" && pwd)/tests/e2e/cell_documents.py"
+printf 'a b\r\nc\r\n\f\r\n,brl\r\n\f' > source.brf
+$DOCS base < source.brf > cells.BSE
+for format in brf unicode pef; do
+  $DOCS "$format" < source.brf > "cells.$format"
+  filter "$format" 0 7 lp title 1 "" "cells.$format"
+  same "$format" cells.BSE
+  filter "$format on standard input" 0 7 lp title 1 "" < "cells.$format"
+  same "$format on standard input" cells.BSE
+done
+{ printf 'A%.0s' $(seq 40); printf '\r\n\f'; } > wide.brf
+filter "oversize" 1 7 lp title 1 "" wide.brf
+grep -q '^ERROR: refused: .*widest line has 40 cells.*-o TenjiOversize=Cut' err.txt || fail "oversize: $(cat err.txt)"
+filter "oversize cut" 0 7 lp title 1 "TenjiOversize=Cut" wide.brf
+same "oversize cut" --oversize cut wide.brf
+grep -q '^WARNING: 8 cells past the sheet' err.txt || fail "oversize cut: $(cat err.txt)"
+
 finish

@@ -98,6 +98,22 @@ print_case range "-o page-ranges=2-3" docs/FIGURES.BES "--start 2 --end 3"
 print_case indent "-o TenjiIndent=LineStart -o TenjiLineLayout=Serial" docs/FIGURES.BES \
   "--indent start --device COM1:9600,N,8,1"
 
+# BRF, PEF and Unicode braille text: typed by the scheduler by name or content, embossed with
+# the stream of the BASE document with the same cells.
+DOCS="python3 $(cd "${TENJI_SOURCE:?}" && pwd)/tests/e2e/cell_documents.py"
+printf 'a b\r\nc\r\n\f\r\n,brl\r\n\f' > docs/cells.brf
+$DOCS base < docs/cells.brf > docs/cells.BSE
+$DOCS pef < docs/cells.brf > docs/cells.pef
+$DOCS unicode < docs/cells.brf > docs/cells.txt
+for document in cells.brf cells.pef cells.txt; do
+  name=${document#cells.}
+  queue "$name" "file:$work/out/$name.plt"
+  job=$(submit "$name" "docs/$document")
+  until_done 60 completed "$name" "$job" || { fail "$document: job $job did not complete"; continue; }
+  "$CONVERT" docs/cells.BSE > "out/$name.want"
+  cmp -s "out/$name.plt" "out/$name.want" || fail "$document: the stream differs from the BASE document's"
+done
+
 # Two ranges, each a run of its own with all the copies.
 queue ranges "file:$work/out/ranges.plt"
 job=$(submit ranges -o page-ranges=1,3 -n 2 docs/FIGURES.BES)

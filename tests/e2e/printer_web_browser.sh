@@ -24,7 +24,7 @@ done
 "$CONVERT" --svg "$work/svg" "$SAMPLES/FIGURES.BES" > /dev/null
 sheets=$(ls "$work/svg" | wc -l)
 [[ "$(line pages)" == "$sheets pictures $sheets dots "* ]] || fail "the preview shows $(line pages), the sample has $sheets pages"
-[[ "$(line emboss)" =~ ^job\ ([0-9]+)\ made$ ]] || fail "the Emboss button says \"$(line emboss)\""
+[[ "$(line emboss)" =~ ^Job\ ([0-9]+)\ made\.$ ]] || fail "the Emboss button says \"$(line emboss)\""
 job=${BASH_REMATCH[1]:-}
 if [ -n "$job" ]; then
   [ "$(wait_job emb "$job")" = completed ] || fail "the preview's job: $(job_attribute emb "$job" job-state-message)"
@@ -43,7 +43,7 @@ cmp -s want.prn emb.prn || fail "the saved default margin did not reach the job"
 for label in "左余白数:" "文字ペン:" "行の形式:"; do
   [[ "$(line labels-ja)" == *"$label"* ]] || fail "the Japanese defaults page lacks \"$label\""
 done
-[ "$(line stale-emboss)" = "the preview is gone: upload the document again" ] ||
+[ "$(line stale-emboss)" = "The preview is gone: upload the document again." ] ||
   fail "Emboss on a preview whose place later previews took says \"$(line stale-emboss)\""
 [ "$(line preview-ja)" = "ページを表示" ] || fail "the Japanese Preview page's button reads \"$(line preview-ja)\""
 # The upload was kept in the spool only.

@@ -123,6 +123,14 @@ mkdir -p config/tenjiplot
 printf 'no tab here\n' > config/tenjiplot/words.tsv
 run words-bad-line 0 text.txt
 grep -q "config/tenjiplot/words.tsv:1" err.txt || fail "bad words line not reported: $(cat err.txt)"
+# The user's file, the system's, then --words: a later word of the same written form wins.
+printf '東京\tヒガシキョー\n' > config/tenjiplot/words.tsv
+printf '東京\n' > tokyo.txt
+run words-user 0 --to kana tokyo.txt
+grep -q "ヒガシキョー" out.bin || fail "the user's words file is not read: $(cat out.bin)"
+printf '東京\tニシキョー\n' > mine.tsv
+run words-named 0 --to kana --words mine.tsv tokyo.txt
+grep -q "ニシキョー" out.bin || fail "--words does not win over the user's file: $(cat out.bin)"
 rm config/tenjiplot/words.tsv
 run words-missing 1 --words missing.tsv text.txt
 grep -q "missing.tsv" err.txt || fail "missing --words file not named: $(cat err.txt)"

@@ -13,7 +13,7 @@ namespace tenji::testing {
 // script is blocks of "> TEXT" followed by lines "SURFACE<tab>FEATURES", FEATURES in the IPA
 // dictionary's comma-separated layout (品詞,細分類1,細分類2,細分類3,活用型,活用形,原形,読み,発音);
 // a line of the surface alone is a piece the dictionary does not know. A text without a script
-// fails the test.
+// is one unknown piece, so a rule that asks about it finds nothing.
 class ScriptedAnalyser final : public MorphemeAnalyser {
  public:
   explicit ScriptedAnalyser(std::string_view script);

@@ -53,6 +53,27 @@ TEST(TextEncoding, ANamedOneSkipsItsOwnMarkAndAnUnknownNameIsRefused) {
   EXPECT_FALSE(NamedTextEncoding(sjis, "NO-SUCH-ENCODING"));
 }
 
+TEST(TextEncoding, TextIsToldFromBrailleDocumentsAndBinaryFiles) {
+  struct Case {
+    std::string start;
+    bool text;
+  };
+  const Case cases[] = {
+      {"今日は晴れ。\r\n", true},
+      {"\x82\xA0\x82\xA2\r\n", true},            // Shift-JIS
+      {"\xB1\xB2\xB3", true},                        // half-width katakana in Shift-JIS
+      {"\xFF\xFE\x42\x30", true},                    // UTF-16 with its mark
+      {"abc \xE3\x81", true},                         // a character cut by the end
+      {"Braille ASCII ,HELLO\r\n", false},           // BRF, BASE text: ASCII alone
+      {std::string(508, ' ') + "3222", false},
+      {std::string("%BET400%\x00\x00\x00", 11), false},  // BES
+      {std::string("\xE3\x81\x82\x00\x01", 5), false},  // control bytes
+      {"\xE2\xA0\x81\xE2\xA0\x83", true},           // Unicode braille is text too
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LooksLikeText(c.start), c.text) << c.start;
+}
+
 TEST(TextEncoding, AReadFailureIsReported) {
   MemoryFile file("abc");
   file.failures.push_back(29);

@@ -90,6 +90,16 @@ TEST(KanaOfText, CompoundsDividedBetweenPartsOfThreeMoraeOrMore) {
   });
 }
 
+TEST(KanaOfText, CompoundsTheDictionaryKeepsWholeAreDividedIntoTheNounsItKnows) {
+  ExpectKana({
+      {"東京大学", "トーキョー ダイガク"},
+      // 日本 alone is ニッポン; in the whole it keeps the whole's ニホン.
+      {"日本点字図書館", "ニホン テンジ トショカン"},
+      // No two pieces that read as the whole does: it stays one word.
+      {"一石二鳥", "イッセキニチョー"},
+  });
+}
+
 TEST(KanaOfText, NamesAndTitlesApart) {
   ExpectKana({
       {"山田太郎さん", "ヤマダ タロー サン"},
@@ -132,6 +142,10 @@ TEST(KanaOfText, PunctuationWithItsBlanks) {
       {"彼は「はい」と言った。", "カレワ 「ハイ」ト イッタ。"},
       {"『雪国』を読む", "『ユキグニ』ヲ ヨム"},
       {"赤・青", "アカ・アオ"},
+      {"本当？と聞いた", "ホントー？ ト キイタ"},
+      {"「行こう」彼は言った", "「イコー」  カレワ イッタ"},
+      {"「行こう」と言った", "「イコー」ト イッタ"},
+      {"「雨だ。」", "「アメダ。」"},
   });
 }
 

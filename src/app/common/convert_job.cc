@@ -6,7 +6,10 @@
 
 #include "app/common/error_messages.hh"
 #include "app/common/fixed_answers.hh"
+#include "app/common/document_formats.hh"
 #include "app/common/svg_pages.hh"
+#include "app/common/text_document.hh"
+#include "formats/base_writer.hh"
 #include "formats/document_header.hh"
 #include "job/print_job.hh"
 #include "platform/base/shift_jis.hh"
@@ -45,11 +48,112 @@ ConversionJob ConversionJobOf(const JobRequest& request, const PageRange& range)
   job.settings = JobSettingsOf(request, range);
   job.indent = request.indent;
   job.svgDirectory = request.svgDirectory;
+  job.fit = request.fit;
   return job;
 }
 
-int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& output,
+namespace {
+
+// The document of cells turned into a BASE document in a private file, served to the job under
+// the document's own path. Unset with a message told when it could not be.
+struct ConvertedDocument {
+  ScratchFile scratch;
+  std::unique_ptr<ServedDocument> files;
+};
+
+std::unique_ptr<ConvertedDocument> ConvertCellDocument(const ConversionJob& job, FileSystem& files,
+                                                       const ErrorTrap& trap,
+                                                       ConversionReport& report) {
+  const std::string path = job.settings.DocumentPath();
+  Opened<ReadableFile> opened = files.OpenForReading(path);
+  if (opened.error != 0) trap(ErrorReport{opened.error, false});
+  auto converted = std::make_unique<ConvertedDocument>();
+  converted->scratch = OpenScratchFile();
+  if (converted->scratch.error != 0) {
+    report.Failure("cannot make the embosser's copy of the document in the temporary folder " +
+                   converted->scratch.folder + ": " + ErrorText(converted->scratch.error));
+    return nullptr;
+  }
+  CellDocumentConversion conversion;
+  try {
+    conversion = ConvertToBaseDocument(job.settings.format, *opened.channel, trap,
+                                       *converted->scratch.writer, job.fit, job.wayOut);
+  } catch (const DocumentWriteFailed& failure) {
+    report.Failure("cannot make the embosser's copy of the document in the temporary folder " +
+                   converted->scratch.folder + ": " + ErrorText(failure.error));
+    return nullptr;
+  }
+  if (!conversion.refusal.empty()) {
+    report.Failure("refused: " + conversion.refusal);
+    return nullptr;
+  }
+  for (const std::string& warning : conversion.warnings) report.Warning(warning);
+  converted->files =
+      std::make_unique<ServedDocument>(files, path, *converted->scratch.reader);
+  return converted;
+}
+
+// The text translated into a BASE document in a private file, as tenjiplot-translate would
+// write it, served to the job under the text's own path. What could not be read is told as a
+// warning; the braille shows the question sign there.
+std::unique_ptr<ConvertedDocument> TranslateTextDocument(const ConversionJob& job,
+                                                         FileSystem& files, const ErrorTrap& trap,
+                                                         ConversionReport& report) {
+  if (job.translator == nullptr) {
+    report.Failure("refused: this program does not translate texts");
+    return nullptr;
+  }
+  const std::string path = job.settings.DocumentPath();
+  Opened<ReadableFile> opened = files.OpenForReading(path);
+  if (opened.error != 0) trap(ErrorReport{opened.error, false});
+  auto converted = std::make_unique<ConvertedDocument>();
+  converted->scratch = OpenScratchFile();
+  if (converted->scratch.error != 0) {
+    report.Failure("cannot make the embosser's copy of the document in the temporary folder " +
+                   converted->scratch.folder + ": " + ErrorText(converted->scratch.error));
+    return nullptr;
+  }
+  TextDocumentConversion conversion;
+  try {
+    conversion = TranslateToBaseDocument(*opened.channel, *job.translator,
+                                         *converted->scratch.writer);
+  } catch (const DocumentWriteFailed& failure) {
+    report.Failure("cannot make the embosser's copy of the document in the temporary folder " +
+                   converted->scratch.folder + ": " + ErrorText(failure.error));
+    return nullptr;
+  }
+  if (conversion.readError != 0) trap(ErrorReport{conversion.readError, false});
+  if (!conversion.failure.empty()) {
+    report.Failure(conversion.failure);
+    return nullptr;
+  }
+  for (const std::string& warning : UnreadableWarnings(conversion)) report.Warning(warning);
+  converted->files = std::make_unique<ServedDocument>(files, path, *converted->scratch.reader);
+  return converted;
+}
+
+}  // namespace
+
+int RunConversionJob(const ConversionJob& givenJob, FileSystem& givenFiles, Devices& output,
                      ConversionReport& report) {
+  ConversionJob job = givenJob;
+  FileSystem* documents = &givenFiles;
+  std::unique_ptr<ConvertedDocument> converted;
+  if (IsCellExchangeFormat(job.settings.format) || IsTranslatedFormat(job.settings.format)) {
+    ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
+    try {
+      converted = IsTranslatedFormat(job.settings.format)
+                      ? TranslateTextDocument(job, givenFiles, trap, report)
+                      : ConvertCellDocument(job, givenFiles, trap, report);
+    } catch (const JobAbandoned& abandoned) {
+      report.JobError(abandoned.report.number);
+      return 1;
+    }
+    if (!converted) return 1;
+    documents = converted->files.get();
+    job.settings.format = DocumentFormat::Base;
+  }
+  FileSystem& files = *documents;
   const JobSettings& settings = job.settings;
   // Every indent is answered as the request says.
   FixedAnswers answers(job.indent == IndentAnswer::LineEnd ? IndentSide::LineEnd

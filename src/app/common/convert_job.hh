@@ -3,7 +3,9 @@
 #include <csignal>
 #include <string>
 
+#include "app/common/cell_document_job.hh"
 #include "app/common/job_request.hh"
+#include "translate/translator_source.hh"
 #include "job/job_settings.hh"
 #include "platform/base/io_interfaces.hh"
 
@@ -14,6 +16,10 @@ struct ConversionJob {
   JobSettings settings;
   IndentAnswer indent = IndentAnswer::Unchecked;  // every indent question answered so
   std::string svgDirectory;                       // empty: no page pictures
+  SheetFitChoices fit;                            // for documents of cells: BRF, PEF, Unicode
+  SheetFitWayOut wayOut;                          // how the program names the choices of `fit`
+  // Translates a text document; without one, a text is refused.
+  TranslatorSource* translator = nullptr;
   // When raised, the job ends at the next abort poll, with the page advance of that page.
   const volatile std::sig_atomic_t* cancelled = nullptr;
 };
@@ -36,9 +42,14 @@ class ConversionReport {
   virtual void JobError(int number) = 0;
   // Any other failure, said in full.
   virtual void Failure(const std::string& text) = 0;
+  // Something the user must know about what was embossed (cells cut, dots left out), said in
+  // full; the job goes on.
+  virtual void Warning(const std::string& text) = 0;
 };
 
-// Runs the job: the format check, then copies and pages into the device that `output` opens.
+// Runs the job: the format check (for BRF, PEF and Unicode braille: reading the whole document
+// into the BASE document of its pages), then copies and pages into the device that `output`
+// opens.
 // Returns 0 when done (also when cancelled), 1 after a document or job error.
 int RunConversionJob(const ConversionJob& job, FileSystem& files, Devices& output,
                      ConversionReport& report);

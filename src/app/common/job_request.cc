@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/common/document_formats.hh"
 #include "platform/base/ascii_case.hh"
 #include "platform/base/parse_number.hh"
 
@@ -83,9 +84,20 @@ std::optional<LineLayoutChoice> ParseLineLayout(std::string_view text) {
 }
 
 std::optional<DocumentFormat> ParseDocumentFormat(std::string_view text) {
-  if (text == "bes") return DocumentFormat::Bes;
-  if (text == "base") return DocumentFormat::Base;
-  return std::nullopt;
+  return FormatOfOption(text);
+}
+
+std::optional<OversizeChoice> ParseOversize(std::string_view text) {
+  static constexpr Word<OversizeChoice> kWords[] = {{"REFUSE", OversizeChoice::Refuse},
+                                                    {"CUT", OversizeChoice::Cut},
+                                                    {"SPLIT", OversizeChoice::Split}};
+  return WordIn(text, kWords);
+}
+
+std::optional<EightDotChoice> ParseEightDot(std::string_view text) {
+  static constexpr Word<EightDotChoice> kWords[] = {{"REFUSE", EightDotChoice::Refuse},
+                                                    {"DROP", EightDotChoice::Drop}};
+  return WordIn(text, kWords);
 }
 
 std::string DeviceTextOfLayout(LineLayoutChoice layout) {
@@ -102,7 +114,8 @@ std::string DeviceTextOfLayout(LineLayoutChoice layout) {
 JobSettings JobSettingsOf(const JobRequest& request, const PageRange& range) {
   JobSettings settings;
   settings.fileName = request.document;
-  settings.format = request.format.value_or(FormatOfDocumentPath(request.document));
+  settings.format = request.format.value_or(
+      FormatOfExtension(request.document).value_or(FormatOfDocumentPath(request.document)));
   settings.deviceText = request.deviceText;
   settings.startPage = static_cast<std::int16_t>(range.start);
   settings.endPage = static_cast<std::int16_t>(range.end);

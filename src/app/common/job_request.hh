@@ -7,6 +7,7 @@
 
 #include "formats/document_format.hh"
 #include "formats/pen.hh"
+#include "formats/sheet_fit.hh"
 #include "job/job_settings.hh"
 
 namespace tenji {
@@ -36,6 +37,8 @@ struct JobRequest {
   Pen pen = Pen::Standard;
   IndentAnswer indent = IndentAnswer::Unchecked;
   std::string svgDirectory;  // empty: no page pictures
+  // What pages of BRF, PEF or Unicode braille larger than the sheet, or with eight-dot cells, get.
+  SheetFitChoices fit;
 };
 
 // One parser a value, shared by every program: each takes the whole text and refuses anything
@@ -52,15 +55,19 @@ std::optional<Pen> ParsePen(std::string_view text);
 std::optional<IndentAnswer> ParseIndentAnswer(std::string_view text);
 // Auto, Parallel, Serial or File, in any letter case.
 std::optional<LineLayoutChoice> ParseLineLayout(std::string_view text);
-// bes or base, as written.
+// bes, base, brf, pef, unicode or text, as written.
 std::optional<DocumentFormat> ParseDocumentFormat(std::string_view text);
+// refuse, cut or split, in any letter case.
+std::optional<OversizeChoice> ParseOversize(std::string_view text);
+// refuse or drop, in any letter case.
+std::optional<EightDotChoice> ParseEightDot(std::string_view text);
 
 // The device text whose line layout a chosen layout gives; Auto is decided by the caller from
 // the connection, and gives the parallel one here.
 std::string DeviceTextOfLayout(LineLayoutChoice layout);
 
-// The settings of one run of the request: its document, format, device and options over one
-// page range.
+// The settings of one run of the request: its document, format (given, else by its name's
+// extension, else BASE), device and options over one page range.
 JobSettings JobSettingsOf(const JobRequest& request, const PageRange& range);
 
 }  // namespace tenji

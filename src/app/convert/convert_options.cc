@@ -7,7 +7,8 @@ namespace tenji {
 
 const char* const kConvertUsage =
     "Usage: tenjiplot-convert [OPTIONS] DOCUMENT\n"
-    "Converts a BES or BASE braille document to the HP-GL plotter stream of a braille printer.\n"
+    "Converts a braille document (BES, BASE, BRF, PEF or Unicode braille text) to the HP-GL\n"
+    "plotter stream of a braille printer.\n"
     "DOCUMENT - is standard input; it, a pipe or a FIFO is read to its end first.\n"
     "\n"
     "  -o, --output FILE     write the plotter stream to FILE (default: standard output)\n"
@@ -28,9 +29,20 @@ const char* const kConvertUsage =
     "  --copies N            default 1, at least 1\n"
     "  --margin M            left margin count 0 to 10 (default 0)\n"
     "  --pen standard|large|small   default standard (SP1; large SP3; small SP2;)\n"
-    "  --format bes|base     default: bes when the extension is .bes in any case, else base\n"
+    "  --format bes|base|brf|pef|unicode|text   default: by the extension (.bes, .bse, .brf,\n"
+    "                        .pef in any case; .txt is Unicode braille or a text by its\n"
+    "                        characters), else by the document's first bytes, else base;\n"
+    "                        a text of print Japanese is translated into braille first\n"
+    "  --oversize refuse|cut|split   BRF, PEF or Unicode pages larger than 32 cells by 22 lines:\n"
+    "                        refuse the document (default), cut what lies past the sheet, or\n"
+    "                        carry the lines past the 22nd to a sheet of their own\n"
+    "  --eight-dot refuse|drop   cells with dots 7 or 8: refuse (default) or emboss dots 1-6\n"
     "  --indent start|end    check indents: answer every indent question with line start or line end\n"
     "  --svg DIR             also draw each embossed page of the first copy as DIR/page-NNN.svg\n"
+    "  --words FILE, --dictionary DIR, --encoding ENC\n"
+    "                        a text is translated as tenjiplot-translate translates it with these\n"
+    "                        (see tenjiplot-translate --help); its braille is a draft for a\n"
+    "                        transcriber to check\n"
     "  -h, --help            show this help\n"
     "  --version             show the version\n"
     "\n"
@@ -99,15 +111,30 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"--format", [](ConvertOptions& o, const std::string& v) {
        std::optional<DocumentFormat> format = ParseDocumentFormat(v);
-       if (!format) return "bes or base";
+       if (!format) return "bes, base, brf, pef, unicode or text";
        o.request.format = format;
        return static_cast<const char*>(nullptr);
+     }},
+    {"--oversize", [](ConvertOptions& o, const std::string& v) {
+       return Store(ParseOversize(v), o.request.fit.oversize, "refuse, cut or split");
+     }},
+    {"--eight-dot", [](ConvertOptions& o, const std::string& v) {
+       return Store(ParseEightDot(v), o.request.fit.eightDot, "refuse or drop");
      }},
     {"--indent", [](ConvertOptions& o, const std::string& v) {
        return Store(ParseIndentAnswer(v), o.request.indent, "start or end");
      }},
     {"--svg", [](ConvertOptions& o, const std::string& v) {
        return StoreName(v, o.request.svgDirectory, "the folder name is empty");
+     }},
+    {"--words", [](ConvertOptions& o, const std::string& v) {
+       return StoreName(v, o.wordsFile, "the file name is empty");
+     }},
+    {"--dictionary", [](ConvertOptions& o, const std::string& v) {
+       return StoreName(v, o.dictionary, "the folder name is empty");
+     }},
+    {"--encoding", [](ConvertOptions& o, const std::string& v) {
+       return StoreName(v, o.encoding, "the encoding name is empty");
      }},
 };
 

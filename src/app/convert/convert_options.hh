@@ -11,6 +11,10 @@ struct ConvertOptions {
   JobRequest request;  // one page range, from --start and --end
   std::string output;  // empty: standard output
   bool send = false;   // the stream goes to the device named by the request's device text
+  // A text document is translated as tenjiplot-translate does, with these.
+  std::string wordsFile;   // --words, read after the user's and the system's
+  std::string dictionary;  // empty: the default dictionary
+  std::string encoding;    // empty: told from the bytes
   bool help = false;
   bool version = false;
 };

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "app/common/convert_job.hh"
+#include "app/common/translated_text.hh"
+#include "mecab/mecab_translator.hh"
+#include "app/common/document_formats.hh"
+#include "app/common/sniffed_format.hh"
 #include "app/common/text_output.hh"
 #include "app/common/watched_files.hh"
 #include "app/common/watched_sink.hh"
@@ -93,6 +97,7 @@ class ConverterReport : public ConversionReport {
       Say(ErrorText(number));
   }
   void Failure(const std::string& text) override { Say(text); }
+  void Warning(const std::string& text) override { Say("warning: " + Utf8ForTerminal(text)); }
 
  private:
   void Say(const std::string& text) {
@@ -107,17 +112,56 @@ class ConverterReport : public ConversionReport {
   ProgressLine progress_;
 };
 
+// The format a document's extension names, else the one its first bytes show, else none (the
+// job then takes it as BASE and its format check says what is wrong). A document that cannot
+// be opened or read gives its error.
+struct FoundFormat {
+  std::optional<DocumentFormat> format;
+  int error = 0;
+};
+FoundFormat FormatOfDocument(const std::string& path, FileSystem& files) {
+  if (std::optional<DocumentFormat> named = FormatOfExtension(path)) {
+    // A .txt holds braille or a text to translate.
+    if (*named == DocumentFormat::Text) return {TextOrBraille(files, path), 0};
+    return {named, 0};
+  }
+  Opened<ReadableFile> opened = files.OpenForReading(path);
+  if (opened.error != 0) return {std::nullopt, opened.error};
+  ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
+  try {
+    DocumentChannel document(*opened.channel, trap);
+    return {SniffDocumentFormat(document).format, 0};
+  } catch (const JobAbandoned& abandoned) {
+    return {std::nullopt, abandoned.report.number};
+  }
+}
+
 }  // namespace
 
 int RunConversion(const ConvertOptions& options) {
-  const ConversionJob job = ConversionJobOf(options.request, options.request.ranges.front());
-
   // A pipe, FIFO or "-" is read to its end first: the readers need to read at any offset.
   PosixFileSystem disk(OtherDocuments::Spool);
   bool documentFailed = false;
   WatchedFiles files(disk, documentFailed);
   ConverterOutput output(options.output);
   ConverterReport report(output, disk, options.request.document, documentFailed);
+  JobRequest request = options.request;
+  if (!request.format) {
+    FoundFormat found = FormatOfDocument(request.document, files);
+    if (found.error != 0) {
+      report.JobError(found.error);
+      return 1;
+    }
+    request.format = found.format;
+  }
+  // A text is translated as tenjiplot-translate translates it; the dictionary is loaded only
+  // for a text.
+  PosixFileSystem wordsFiles;
+  MecabTranslatorSource translator(
+      wordsFiles, {options.dictionary, WordsFilesToRead(options.wordsFile), options.encoding},
+      [&report](const std::string& problem) { report.Warning(problem); });
+  ConversionJob job = ConversionJobOf(request, request.ranges.front());
+  job.translator = &translator;
   if (!options.send) return RunConversionJob(job, files, output, report);
   // With --send the device text is opened as the dialogue opens it; the converter's screen is
   // its standard output, and a file name is a path of this machine as it stands.

@@ -79,7 +79,9 @@ ResolvedCupsJob ResolveCupsJob(std::string_view copies, const char* options,
       take("TenjiMargin", ParseLeftMargin, job.leftMargin, "a margin count from 0 to 10") &&
       take("TenjiPen", ParsePen, job.pen, "Standard, Large or Small") &&
       take("TenjiIndent", ParseIndentAnswer, job.indent, "Off, LineStart or LineEnd") &&
-      take("TenjiLineLayout", ParseLineLayout, layout, "Auto, Parallel, Serial or File");
+      take("TenjiLineLayout", ParseLineLayout, layout, "Auto, Parallel, Serial or File") &&
+      take("TenjiOversize", ParseOversize, job.fit.oversize, "Refuse, Cut or Split") &&
+      take("TenjiEightDot", ParseEightDot, job.fit.eightDot, "Refuse or Drop");
   if (!taken) return resolved;
   if (layout == LineLayoutChoice::Auto) layout = LayoutOfDevice(deviceUri);
   job.deviceText = DeviceTextOfLayout(layout);

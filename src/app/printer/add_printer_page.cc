@@ -8,6 +8,20 @@
 namespace tenji {
 namespace {
 
+// The printer's own ports by their kind in the page's language; other devices by what they say of
+// themselves (a USB printer's make and model).
+std::string DeviceLabel(pappl_client_t* client, const FoundDevice& device) {
+  for (const char* scheme : {"serial", "parallel"}) {
+    const std::string prefix = std::string(scheme) + ":";
+    if (device.uri.rfind(prefix, 0) == 0) {
+      std::string path = device.uri.substr(prefix.size());
+      path = path.substr(0, path.find('?'));
+      return std::string(papplClientGetLocString(client, scheme)) + " " + path;
+    }
+  }
+  return device.info;
+}
+
 void ShowPage(pappl_client_t* client, const std::string& message) {
   if (!papplClientRespond(client, HTTP_STATUS_OK, nullptr, "text/html", 0, 0)) return;
   papplClientHTMLHeader(client, papplClientGetLocString(client, "Add Printer"), 0);
@@ -16,7 +30,7 @@ void ShowPage(pappl_client_t* client, const std::string& message) {
                         papplClientGetLocString(client, "Add Printer"));
   if (!message.empty()) {
     papplClientHTMLPuts(client, "<div class=\"banner\" id=\"message\">");
-    papplClientHTMLEscape(client, message.c_str(), 0);
+    papplClientHTMLEscape(client, papplClientGetLocString(client, message.c_str()), 0);
     papplClientHTMLPuts(client, "</div>\n");
   }
   papplClientHTMLStartForm(client, "/addprinter", false);
@@ -30,18 +44,19 @@ void ShowPage(pappl_client_t* client, const std::string& message) {
     papplClientHTMLPuts(client, "<option value=\"");
     papplClientHTMLEscape(client, device.uri.c_str(), 0);
     papplClientHTMLPuts(client, "\">");
-    papplClientHTMLEscape(client, device.info.c_str(), 0);
+    papplClientHTMLEscape(client, DeviceLabel(client, device).c_str(), 0);
     papplClientHTMLPuts(client, "</option>");
   }
   papplClientHTMLPrintf(client,
                         "<option value=\"\">%s</option></select></td></tr>\n"
-                        "<tr><th><label for=\"other_uri\">URI:</label></th><td><input type=\"text\" name=\"other_uri\" "
+                        "<tr><th><label for=\"other_uri\">%s:</label></th><td><input type=\"text\" name=\"other_uri\" "
                         "id=\"other_uri\" placeholder=\"serial:/dev/ttyUSB0?baud=9600\"></td></tr>\n"
                         "<tr><th>%s:</th><td>%s</td></tr>\n"
                         "<tr><th></th><td><input type=\"submit\" value=\"%s\"></td></tr>\n"
                         "</tbody></table></form></div></div></div>\n",
-                        papplClientGetLocString(client, "Other"), papplClientGetLocString(client, "Driver Name"),
-                        kPrinterDrivers[0].description, papplClientGetLocString(client, "Add Printer"));
+                        papplClientGetLocString(client, "Other"), papplClientGetLocString(client, "Other device"),
+                        papplClientGetLocString(client, "Driver Name"),
+                        papplClientGetLocString(client, kPrinterDrivers[0].description), papplClientGetLocString(client, "Add Printer"));
   papplClientHTMLFooter(client);
 }
 
@@ -55,16 +70,16 @@ bool AddPrinterResource(pappl_client_t* client, void*) {
   int numForm = papplClientGetForm(client, &form);
   std::string message;
   if (!papplClientIsValidForm(client, numForm, form)) {
-    message = "the form has expired: load the page again";
+    message = "form expired";
   } else {
     const char* name = cupsGetOption("printer_name", numForm, form);
     const char* chosen = cupsGetOption("device_uri", numForm, form);
     const char* typed = cupsGetOption("other_uri", numForm, form);
     std::string uri = chosen && *chosen ? chosen : (typed ? typed : "");
     if (name == nullptr || *name == '\0') {
-      message = "give the printer a name";
+      message = "give a name";
     } else if (uri.empty() || !papplDeviceIsSupported(uri.c_str())) {
-      message = "choose a device or type a device URI this printer can open";
+      message = "choose a device";
     } else if (pappl_printer_t* printer = papplPrinterCreate(papplClientGetSystem(client), 0, name,
                                                              kDriverName, "", uri.c_str())) {
       char path[256];
@@ -73,7 +88,7 @@ bool AddPrinterResource(pappl_client_t* client, void*) {
       papplClientRespondRedirect(client, HTTP_STATUS_FOUND, path);
       return true;
     } else {
-      message = "the printer could not be added (is the name taken?)";
+      message = "printer not added";
     }
   }
   cupsFreeOptions(numForm, form);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "app/common/document_formats.hh"
 #include "app/common/sniffed_format.hh"
 #include "platform/base/error_trap.hh"
 
@@ -42,13 +43,12 @@ std::optional<DocumentFormat> SniffDocumentBytes(const unsigned char* bytes, std
 }
 
 const char* MimeTypeOf(DocumentFormat format) {
-  return format == DocumentFormat::Bes ? kBesMimeType : kBaseMimeType;
+  // The names of the table are literals, so their text ends in a zero byte.
+  return NamesOf(format).mimeType.data();
 }
 
 std::optional<DocumentFormat> FormatOfMimeType(std::string_view mimeType) {
-  if (mimeType == kBesMimeType) return DocumentFormat::Bes;
-  if (mimeType == kBaseMimeType) return DocumentFormat::Base;
-  return std::nullopt;
+  return FormatOfMimeTypeName(mimeType);
 }
 
 }  // namespace tenji

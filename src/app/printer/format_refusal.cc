@@ -72,12 +72,11 @@ void OnEvent(pappl_system_t*, pappl_printer_t* printer, pappl_job_t* job, pappl_
 }  // namespace
 
 std::string FormatRefusal(const std::string& mimeType) {
-  if (mimeType == kBesMimeType || mimeType == kBaseMimeType || mimeType == kPlotterMimeType)
-    return {};
+  if (FormatOfMimeType(mimeType) || mimeType == kPlotterMimeType) return {};
   if (mimeType == kUnknownMimeType || mimeType == "application/octet-stream" || mimeType.empty())
     return std::string("未対応の書式です。 / refused: ") + kNeitherFormatText;
   return "未対応の書式です。 / refused: " + mimeType +
-         " cannot be embossed; send a BES or BASE document";
+         " cannot be embossed; send a BES, BASE, BRF, PEF or Unicode braille document";
 }
 
 void WatchJobFormats(pappl_system_t* system) {

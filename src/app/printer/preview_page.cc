@@ -17,6 +17,7 @@
 #include "app/common/sniffed_format.hh"
 #include "app/common/svg_pages.hh"
 #include "app/printer/document_types.hh"
+#include "app/printer/page_message.hh"
 #include "app/printer/printer_job.hh"
 #include "app/printer/printer_job_request.hh"
 #include "platform/system/posix_files.hh"
@@ -73,17 +74,20 @@ class PreviewReport : public ConversionReport {
     if (copy == 1) pages.push_back(page);
   }
   void NothingToEmboss(int startPage, int lastPage) override {
-    problem = "nothing to emboss from page " + std::to_string(startPage) +
-              ": the document ends at page " + std::to_string(lastPage);
+    problem = {"nothing to emboss", startPage, lastPage, ""};
   }
   void UnsupportedFormat(const std::string&, const std::string& expected) override {
-    problem = "the document does not carry the marks " + expected;
+    problem = {"marks missing", 0, 0, expected};
   }
-  void JobError(int number) override { problem = ErrorTextUtf8(number); }
-  void Failure(const std::string& text) override { problem = text; }
+  void JobError(int number) override { problem = {"", 0, 0, ErrorTextUtf8(number)}; }
+  void Failure(const std::string& text) override { problem = {"", 0, 0, text}; }
+  void Warning(const std::string& text) override {
+    warnings += (warnings.empty() ? "" : "; ") + text;
+  }
 
   std::vector<int> pages;
-  std::string problem;
+  PageMessage problem;
+  std::string warnings;
 };
 
 // What the form asks for, checked with the printer's own parsers.
@@ -92,8 +96,28 @@ struct PreviewChoice {
   int endPage = 0;
   int margin = 0;
   std::string pen = "standard";
-  std::string error;
+  // The name of the uploaded file, for the job (the browser tells it, the upload does not).
+  std::string documentName;
+  // The key of the message that refuses a value, if one is refused.
+  const char* error = nullptr;
 };
+
+// The file's own name, without the folders some browsers send, control characters or more than
+// a job name holds.
+std::string DocumentNameOf(std::string_view text) {
+  const std::size_t slash = text.find_last_of("/\\");
+  if (slash != std::string_view::npos) text.remove_prefix(slash + 1);
+  std::string name;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) name += c;
+  // Cut at a character's first byte, so that a UTF-8 name stays whole.
+  if (name.size() > 200) {
+    std::size_t end = 200;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    name.resize(end);
+  }
+  return name;
+}
 
 PreviewChoice ReadChoice(int numForm, cups_option_t* form) {
   PreviewChoice choice;
@@ -105,26 +129,28 @@ PreviewChoice ReadChoice(int numForm, cups_option_t* form) {
   std::optional<int> end = ParseEndPage(value("end"));
   std::optional<int> margin = ParseLeftMargin(value("margin"));
   std::optional<Pen> pen = ParsePen(value("pen"));
-  if (!start) choice.error = "start page: a page from 1 to 32767";
-  else if (!end || (*end != 0 && *end < *start)) choice.error = "end page: 0 or a page from the start page to 32767";
-  else if (!margin) choice.error = "tenji-margin: a margin count from 0 to 10";
-  else if (!pen) choice.error = "tenji-pen: standard, large or small";
-  if (!choice.error.empty()) return choice;
+  if (!start) choice.error = "bad start page";
+  else if (!end || (*end != 0 && *end < *start)) choice.error = "bad end page";
+  else if (!margin) choice.error = "bad margin";
+  else if (!pen) choice.error = "bad pen";
+  if (choice.error) return choice;
   choice.startPage = *start;
   choice.endPage = *end;
   choice.margin = *margin;
   choice.pen = value("pen");
+  choice.documentName = DocumentNameOf(value("document_name"));
   return choice;
 }
 
-const char* Loc(pappl_client_t* client, const char* text) { return papplClientGetLocString(client, text); }
 
 void ShowForm(pappl_client_t* client, const std::string& action, const PreviewChoice& choice) {
   papplClientHTMLStartForm(client, action.c_str(), true);
   papplClientHTMLPrintf(client,
                         "<table class=\"form\"><tbody>\n"
                         "<tr><th>%s:</th><td><input type=\"file\" name=\"document\" id=\"document\" "
-                        "accept=\".bes,.BES,.bse,.BSE\" required></td></tr>\n"
+                        "accept=\".bes,.BES,.bse,.BSE\" required onchange=\"this.form.document_name.value = "
+                        "this.files.length ? this.files[0].name : ''\">"
+                        "<input type=\"hidden\" name=\"document_name\"></td></tr>\n"
                         "<tr><th>%s:</th><td><input type=\"number\" name=\"start\" min=\"1\" max=\"32767\" value=\"%d\"></td></tr>\n"
                         "<tr><th>%s:</th><td><input type=\"number\" name=\"end\" min=\"0\" max=\"32767\" value=\"%d\"></td></tr>\n"
                         "<tr><th>%s:</th><td><input type=\"number\" name=\"margin\" min=\"0\" max=\"10\" value=\"%d\"></td></tr>\n"
@@ -145,11 +171,12 @@ void ShowForm(pappl_client_t* client, const std::string& action, const PreviewCh
                         Loc(client, "Show the pages"));
 }
 
-void ShowMessage(pappl_client_t* client, const std::string& text) {
+void ShowMessage(pappl_client_t* client, const PageMessage& message) {
   papplClientHTMLPuts(client, "<p class=\"message\" id=\"message\">");
-  papplClientHTMLEscape(client, text.c_str(), 0);
+  papplClientHTMLEscape(client, LocalisedMessage(client, message).c_str(), 0);
   papplClientHTMLPuts(client, "</p>\n");
 }
+void ShowMessage(pappl_client_t* client, const char* key) { ShowMessage(client, PageMessage{key}); }
 
 // Runs the converter's job over the slot's document for its pictures.
 PreviewReport DrawPages(int slot, DocumentFormat format, const PreviewChoice& choice) {
@@ -171,8 +198,16 @@ PreviewReport DrawPages(int slot, DocumentFormat format, const PreviewChoice& ch
 void ShowPages(pappl_client_t* client, const std::string& action, int upload, const PreviewChoice& choice,
                const PreviewReport& report) {
   const int slot = upload % kPreviewSlots;
-  if (!report.problem.empty()) ShowMessage(client, report.problem);
+  if (!report.problem.empty())
+    ShowMessage(client, report.problem);
+  else if (!report.warnings.empty())
+    ShowMessage(client, PageMessage{"", 0, 0, "warning: " + report.warnings});
+  // Nothing to emboss: no button that would make an empty job.
+  if (report.pages.empty()) return;
   papplClientHTMLStartForm(client, action.c_str(), false);
+  papplClientHTMLPuts(client, "<input type=\"hidden\" name=\"document_name\" value=\"");
+  papplClientHTMLEscape(client, choice.documentName.c_str(), 0);
+  papplClientHTMLPuts(client, "\">");
   papplClientHTMLPrintf(client,
                         "<input type=\"hidden\" name=\"action\" value=\"emboss\">"
                         "<input type=\"hidden\" name=\"upload\" value=\"%d\">"
@@ -205,10 +240,9 @@ bool Upload(pappl_client_t* client, int numForm, cups_option_t* form, const std:
   std::optional<DocumentFormat> format;
   if (bytes)
     format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
-  if (choice.error.empty() && !bytes) choice.error = "no document was uploaded, or it is larger than 1 MiB";
-  if (choice.error.empty() && !format)
-    choice.error = std::string("refused: ") + kNeitherFormatText;
-  if (!choice.error.empty()) {
+  if (!choice.error && !bytes) choice.error = "no upload";
+  if (!choice.error && !format) choice.error = "neither format";
+  if (choice.error) {
     ShowMessage(client, choice.error);
     ShowForm(client, action, choice);
     return false;
@@ -217,7 +251,7 @@ bool Upload(pappl_client_t* client, int numForm, cups_option_t* form, const std:
   const int slot = upload % kPreviewSlots;
   uploadInSlot[slot] = 0;
   if (!WriteWhole(SlotDocument(slot), *bytes)) {
-    ShowMessage(client, "cannot keep the document in the spool");
+    ShowMessage(client, "not kept");
     ShowForm(client, action, choice);
     return false;
   }
@@ -242,29 +276,33 @@ void Emboss(pappl_client_t* client, pappl_printer_t* printer, int numForm, cups_
   std::optional<DocumentFormat> format;
   if (bytes)
     format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
-  if (!choice.error.empty() || !format) {
-    ShowMessage(client, choice.error.empty() ? "the preview is gone: upload the document again" : choice.error);
+  if (choice.error || !format) {
+    ShowMessage(client, choice.error ? choice.error : "preview gone");
     ShowForm(client, action, choice);
     return;
   }
   // The job takes a copy of its own, which the spool removes when the job is done.
   const std::string copy = SlotDocument(slot) + ".job" + std::to_string(nextSlot++);
   if (!WriteWhole(copy, *bytes)) {
-    ShowMessage(client, "cannot keep the document in the spool");
+    ShowMessage(client, "not kept");
     return;
   }
   RememberJobValues(copy, {{kMarginAttribute, std::to_string(choice.margin)}, {kPenAttribute, choice.pen}},
                     PageRange{choice.startPage, choice.endPage});
   const char* user = papplClientGetUsername(client);
   pappl_job_t* job = papplJobCreateWithFile(printer, user && *user ? user : "guest", MimeTypeOf(*format),
-                                            "Preview", 0, nullptr, copy.c_str());
+                                            choice.documentName.empty() ? "Preview" : choice.documentName.c_str(),
+                                            0, nullptr, copy.c_str());
   if (job == nullptr) {
     ForgetJobValues(copy);
     RemoveFileOrFolder(copy);
-    ShowMessage(client, "the job could not be made");
+    ShowMessage(client, "job not made");
     return;
   }
-  ShowMessage(client, "job " + std::to_string(papplJobGetID(job)) + " made");
+  ShowMessage(client, PageMessage{"job made", papplJobGetID(job)});
+  char jobs[256];
+  papplPrinterGetPath(printer, "jobs", jobs, sizeof(jobs));
+  papplClientHTMLPrintf(client, "<p><a class=\"btn\" id=\"jobs\" href=\"%s\">%s</a></p>\n", jobs, Loc(client, "Jobs"));
 }
 
 bool PreviewResource(pappl_client_t* client, void* data) {
@@ -292,7 +330,7 @@ bool PreviewResource(pappl_client_t* client, void* data) {
     int numForm = papplClientGetForm(client, &form);
     papplClientHTMLPrinterHeader(client, printer, Loc(client, "Preview"), 0, nullptr, nullptr);
     if (!papplClientIsValidForm(client, numForm, form)) {
-      ShowMessage(client, "the form has expired: load the page again");
+      ShowMessage(client, "form expired");
     } else {
       const char* what = cupsGetOption("action", numForm, form);
       if (what && std::string(what) == "emboss") Emboss(client, printer, numForm, form, action);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "app/printer/cell_icon.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/printer_job.hh"
 #include "app/printer/printer_job_request.hh"
@@ -39,6 +40,8 @@ void FillSheet(pappl_media_col_t& media) {
   media.size_length = 25700;
   std::strncpy(media.source, "main", sizeof(media.source) - 1);
   std::strncpy(media.type, "stationery-heavyweight", sizeof(media.type) - 1);
+  // The cells keep off the edges of the sheet: it is not borderless.
+  media.left_margin = media.right_margin = media.top_margin = media.bottom_margin = 1000;
 }
 
 }  // namespace
@@ -57,7 +60,7 @@ bool FillPrinterDriver(pappl_system_t*, const char* driverName, const char*, con
   data->rendpage_cb = RasterPage;
   data->rendjob_cb = RefuseRaster;
   data->format = kPlotterMimeType;
-  std::strncpy(data->make_and_model, "TZ100 braille printer (HP-GL)", sizeof(data->make_and_model) - 1);
+  std::strncpy(data->make_and_model, "TZ100 (HP-GL)", sizeof(data->make_and_model) - 1);
   data->ppm = 1;
   data->kind = PAPPL_KIND_DOCUMENT;
   data->color_supported = PAPPL_COLOR_MODE_MONOCHROME;
@@ -71,6 +74,8 @@ bool FillPrinterDriver(pappl_system_t*, const char* driverName, const char*, con
   data->y_resolution[0] = 100;
   data->x_default = 100;
   data->y_default = 100;
+  data->left_right = 1000;
+  data->bottom_top = 1000;
   data->num_media = 1;
   data->media[0] = kSheet;
   data->num_source = 1;
@@ -79,6 +84,13 @@ bool FillPrinterDriver(pappl_system_t*, const char* driverName, const char*, con
   data->type[0] = "stationery-heavyweight";
   FillSheet(data->media_default);
   FillSheet(data->media_ready[0]);
+
+  const CellIcons& icons = PrinterIcons();
+  const std::string* sizes[] = {&icons.small, &icons.medium, &icons.large};
+  for (int i = 0; i < 3; ++i) {
+    data->icons[i].data = sizes[i]->data();
+    data->icons[i].datalen = sizes[i]->size();
+  }
 
   data->num_vendor = 4;
   data->vendor[0] = kMarginAttribute;

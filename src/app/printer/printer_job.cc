@@ -13,6 +13,7 @@
 
 #include "app/common/convert_job.hh"
 #include "app/common/error_messages_english.hh"
+#include "app/common/sniffed_format.hh"
 #include "app/common/text_output.hh"
 #include "app/common/watched_sink.hh"
 #include "app/printer/document_types.hh"
@@ -189,6 +190,9 @@ class JobReport : public ConversionReport {
     }
   }
   void Failure(const std::string& text) override { Tell(text); }
+  void Warning(const std::string& text) override {
+    papplLogJob(job_, PAPPL_LOGLEVEL_WARN, "%s", text.c_str());
+  }
 
   bool told = false;
 
@@ -261,7 +265,7 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
   const char* deviceUri = papplPrinterGetDeviceURI(printer);
   std::optional<DocumentFormat> format = FormatOfMimeType(papplJobGetFormat(job));
   if (!format) {
-    papplJobSetMessage(job, "not a BES or BASE document");
+    papplJobSetMessage(job, "not a document of the formats the printer takes");
     return false;
   }
 
@@ -296,6 +300,9 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
   ClearPrinterProblem(printer);
   JobRequest& request = resolved.request;
   request.document = papplJobGetFilename(job);
+  // Clients send a BASE document as text too: its marks tell it from Unicode braille.
+  if (format == DocumentFormat::UnicodeBraille)
+    format = SniffedFormatOr(files, request.document, *format);
   request.format = format;
   for (const PageRange& range : request.ranges) {
     if (*cancel.Flag() != 0) break;

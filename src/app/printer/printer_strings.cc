@@ -1,60 +1,55 @@
 #include "app/printer/printer_strings.hh"
 
+#include <string>
+
+#include "app/printer/localised_texts.hh"
+#include "app/printer/page_texts.hh"
+
 namespace tenji {
 namespace {
 
-constexpr const char* kEnglish = R"strings("tenji-margin" = "Left margin (cells)";
-"tenji-pen" = "Character pen";
-"tenji-pen.standard" = "Standard (SP1)";
-"tenji-pen.large" = "Large (SP3)";
-"tenji-pen.small" = "Small (SP2)";
-"tenji-indent" = "Indent check (BES)";
-"tenji-indent.off" = "Off";
-"tenji-indent.line-start" = "Indents start the lines";
-"tenji-indent.line-end" = "Indents end the lines";
-"tenji-line-layout" = "Line layout";
-"tenji-line-layout.auto" = "As the device is connected";
-"tenji-line-layout.parallel" = "Parallel port (CR LF, 80 columns)";
-"tenji-line-layout.serial" = "Serial line (CR)";
-"tenji-line-layout.file" = "File (CR LF)";
-"Preview" = "Preview";
-"Document" = "Document";
-"Start page" = "Start page";
-"End page (0: the last)" = "End page (0: the last)";
-"Show the pages" = "Show the pages";
-"Emboss" = "Emboss";
-"Page" = "Page";
-)strings";
+// A text as a quoted string of PAPPL's strings files.
+void AppendQuoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
+    out += c;
+  }
+  out += '"';
+}
 
-constexpr const char* kJapanese = R"strings("tenji-margin" = "左余白数";
-"tenji-pen" = "文字ペン";
-"tenji-pen.standard" = "標準 (SP1)";
-"tenji-pen.large" = "大 (SP3)";
-"tenji-pen.small" = "小 (SP2)";
-"tenji-indent" = "インデントを確認する (BES)";
-"tenji-indent.off" = "確認しない";
-"tenji-indent.line-start" = "行頭";
-"tenji-indent.line-end" = "行末";
-"tenji-line-layout" = "行の形式";
-"tenji-line-layout.auto" = "出力先に合わせる";
-"tenji-line-layout.parallel" = "パラレル (CR LF, 80桁)";
-"tenji-line-layout.serial" = "シリアル (CR)";
-"tenji-line-layout.file" = "ファイル (CR LF)";
-"Preview" = "プレビュー";
-"Document" = "文書";
-"Start page" = "開始ページ";
-"End page (0: the last)" = "終了ページ (0: 最後まで)";
-"Show the pages" = "ページを表示";
-"Emboss" = "印刷実行";
-"Page" = "ページ";
-"Resolution" = "解像度";
-)strings";
+std::string StringsOf(std::string_view PageText::*language) {
+  std::string data;
+  for (const PageText& text : PageTexts()) {
+    AppendQuoted(data, text.key);
+    data += " = ";
+    AppendQuoted(data, text.*language);
+    data += ";\n";
+  }
+  return data;
+}
+
+void AddLanguage(pappl_system_t* system, const char* language, const char* path,
+                 const std::string& data, std::string_view PageText::*texts) {
+  // The keys PAPPL does not know come in as a strings resource; those it knows get their text
+  // replaced in its own table.
+  papplSystemAddStringsData(system, path, language, data.c_str());
+  for (const PageText& text : PageTexts()) ReplaceLocalisedText(system, language, text.key, text.*texts);
+}
 
 }  // namespace
 
 void AddPrinterStrings(pappl_system_t* system) {
-  papplSystemAddStringsData(system, "/tenjiplot-en.strings", "en", kEnglish);
-  papplSystemAddStringsData(system, "/tenjiplot-ja.strings", "ja", kJapanese);
+  // PAPPL serves a strings resource from the text it was given, for as long as it runs: the
+  // texts are made once, as constants of the program.
+  static const std::string english = StringsOf(&PageText::english);
+  static const std::string japanese = StringsOf(&PageText::japanese);
+  AddLanguage(system, "en", "/tenjiplot-en.strings", english, &PageText::english);
+  AddLanguage(system, "ja", "/tenjiplot-ja.strings", japanese, &PageText::japanese);
 }
 
 }  // namespace tenji

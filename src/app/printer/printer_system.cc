@@ -6,7 +6,10 @@
 #include <string>
 
 #include "app/printer/add_printer_page.hh"
+#include "app/printer/cell_icon.hh"
+#include "app/printer/configuration_page.hh"
 #include "app/printer/document_types.hh"
+#include "app/common/document_formats.hh"
 #include "app/printer/format_refusal.hh"
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_command_line.hh"
@@ -14,6 +17,7 @@
 #include "app/printer/preview_page.hh"
 #include "app/printer/printer_job.hh"
 #include "app/printer/printer_strings.hh"
+#include "app/printer/printing_defaults_page.hh"
 #include "platform/base/parse_number.hh"
 #include "platform/system/printer_host.hh"
 
@@ -51,6 +55,13 @@ std::optional<std::string> FirstLine(const std::string& path) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.empty()) return std::nullopt;
   return line;
+}
+
+// The printer's own pages, registered before PAPPL's of the same paths, which it then leaves out.
+void AddPrinterPages(pappl_printer_t* printer, void* data) {
+  AddPrintingDefaultsPage(printer);
+  AddPrinterConfigurationPage(printer);
+  AddPreviewPage(printer, data);
 }
 
 }  // namespace
@@ -137,13 +148,18 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
 
   AddPortSchemes();
   papplSystemSetMIMECallback(system, SniffDocument, nullptr);
-  papplSystemAddMIMEFilter(system, kBesMimeType, kPlotterMimeType, EmbossDocument, nullptr);
-  papplSystemAddMIMEFilter(system, kBaseMimeType, kPlotterMimeType, EmbossDocument, nullptr);
+  for (const DocumentFormatNames& names : kDocumentFormats)
+    papplSystemAddMIMEFilter(system, names.mimeType.data(), kPlotterMimeType, EmbossDocument, nullptr);
   papplSystemSetFooterHTML(system, "tenjiplot-printer");
   AddPrinterStrings(system);
   AddAddPrinterPage(system);
+  AddSystemConfigurationPage(system);
+  // Before PAPPL's own icons, which it adds only where none is.
+  const CellIcons& icons = PrinterIcons();
+  papplSystemAddResourceData(system, "/favicon.png", "image/png", icons.medium.data(), icons.medium.size());
+  papplSystemAddResourceData(system, "/navicon.png", "image/png", icons.small.data(), icons.small.size());
   // The drivers before the state, whose printers need them.
-  papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, AddPreviewPage,
+  papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, AddPrinterPages,
                                FillPrinterDriver, nullptr);
   SetPreviewSpool(spool);
 

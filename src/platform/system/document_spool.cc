@@ -74,7 +74,7 @@ std::uint64_t SpoolReserve(std::uint64_t copied, std::uint64_t diskSize) {
   return std::min({copied, diskSize / 16, kLargestReserve});
 }
 
-SpoolOutcome SpoolToPrivateFile(int from) {
+SpoolOutcome MakePrivateFile() {
   const std::string folder = TemporaryFolder();
   std::string pattern = folder + "/tenjiplot-XXXXXX";
   OwnedFd fd(::mkostemp(pattern.data(), O_CLOEXEC));
@@ -84,8 +84,14 @@ SpoolOutcome SpoolToPrivateFile(int from) {
     return {OwnedFd(), error, folder};
   }
   ::unlink(pattern.c_str());
-  if (int error = Copy(from, fd.Get()); error != 0) return {OwnedFd(), error, folder};
   return {std::move(fd), 0, folder};
+}
+
+SpoolOutcome SpoolToPrivateFile(int from) {
+  SpoolOutcome made = MakePrivateFile();
+  if (made.error != 0) return made;
+  if (int error = Copy(from, made.fd.Get()); error != 0) return {OwnedFd(), error, made.folder};
+  return made;
 }
 
 }  // namespace tenji

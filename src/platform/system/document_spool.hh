@@ -21,6 +21,10 @@ struct SpoolOutcome {
 // program watches for ends the copy at once, as an I/O error (57).
 SpoolOutcome SpoolToPrivateFile(int from);
 
+// An empty private temporary file in the same folder, unlinked at once, for a document the
+// program makes itself (a document of another format turned into the one the job reads).
+SpoolOutcome MakePrivateFile();
+
 // What a copy of `copied` bytes leaves free for everybody else on a file system of `diskSize`
 // bytes (the print spool among them): as much as the copy itself, at most a sixteenth of the
 // disk and at most 64 MiB. A small document fits on a small disk; a large one never takes the

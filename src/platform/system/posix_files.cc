@@ -87,6 +87,14 @@ Opened<ReadableFile> PosixFileSystem::OpenForReading(const std::string& path) {
   return {std::make_unique<PosixReadableFile>(std::move(fd)), 0};
 }
 
+ScratchFile OpenScratchFile() {
+  SpoolOutcome made = MakePrivateFile();
+  if (made.error != 0) return {nullptr, nullptr, made.error, made.folder};
+  Opened<ReadableFile> reader = ReaderOfCopy(made.fd.Get());
+  if (reader.error != 0) return {nullptr, nullptr, reader.error, made.folder};
+  return {std::make_unique<FdSink>(std::move(made.fd)), std::move(reader.channel), 0, made.folder};
+}
+
 WriteOutcome FdSink::Write(std::string_view bytes) {
   WriteAllOutcome outcome = WriteAll(fd_, bytes);
   if (outcome.complete) return {outcome.written, 0};

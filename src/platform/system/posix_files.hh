@@ -53,6 +53,16 @@ class FdSink : public ByteSink {
   OwnedFd owned_;
 };
 
+// A private temporary file, gone once both ends are: written through `writer`, read through
+// `reader`. `folder` names the temporary folder, also when it could not be made there.
+struct ScratchFile {
+  std::unique_ptr<ByteSink> writer;
+  std::unique_ptr<ReadableFile> reader;
+  int error = 0;
+  std::string folder;
+};
+ScratchFile OpenScratchFile();
+
 // Whether the first bytes of an existing file (up to kDocumentHeadBytes of them) show it to be a
 // document, which no output may replace.
 using DocumentTest = std::function<bool(std::string_view firstBytes)>;

@@ -25,6 +25,7 @@ class CancellingReport : public ConversionReport {
   void UnsupportedFormat(const std::string&, const std::string&) override { ADD_FAILURE(); }
   void JobError(int number) override { ADD_FAILURE() << number; }
   void Failure(const std::string& text) override { ADD_FAILURE() << text; }
+  void Warning(const std::string& text) override { ADD_FAILURE() << text; }
   std::vector<int> embossed;
 
  private:

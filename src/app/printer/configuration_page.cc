@@ -1,0 +1,164 @@
+#include "app/printer/configuration_page.hh"
+
+#include <cstdint>
+#include <string>
+
+namespace tenji {
+namespace {
+
+const char* Loc(pappl_client_t* client, const char* text) { return papplClientGetLocString(client, text); }
+
+// What both pages show and change.
+struct Configuration {
+  char name[256] = "";
+  char location[256] = "";
+  char organization[256] = "";
+  char unit[256] = "";
+  pappl_contact_t contact{};
+};
+
+Configuration SystemConfiguration(pappl_system_t* system) {
+  Configuration c;
+  papplSystemGetDNSSDName(system, c.name, sizeof(c.name));
+  papplSystemGetLocation(system, c.location, sizeof(c.location));
+  papplSystemGetOrganization(system, c.organization, sizeof(c.organization));
+  papplSystemGetOrganizationalUnit(system, c.unit, sizeof(c.unit));
+  papplSystemGetContact(system, &c.contact);
+  return c;
+}
+
+Configuration PrinterConfiguration(pappl_printer_t* printer) {
+  Configuration c;
+  papplPrinterGetDNSSDName(printer, c.name, sizeof(c.name));
+  papplPrinterGetLocation(printer, c.location, sizeof(c.location));
+  papplPrinterGetOrganization(printer, c.organization, sizeof(c.organization));
+  papplPrinterGetOrganizationalUnit(printer, c.unit, sizeof(c.unit));
+  papplPrinterGetContact(printer, &c.contact);
+  return c;
+}
+
+void CopyField(char* out, std::size_t size, int numForm, cups_option_t* form, const char* name) {
+  const char* value = cupsGetOption(name, numForm, form);
+  std::string text = value ? value : "";
+  text.resize(std::min(text.size(), size - 1));
+  text.copy(out, text.size());
+  out[text.size()] = '\0';
+}
+
+Configuration FormConfiguration(int numForm, cups_option_t* form) {
+  Configuration c;
+  CopyField(c.name, sizeof(c.name), numForm, form, "dns_sd_name");
+  CopyField(c.location, sizeof(c.location), numForm, form, "location");
+  CopyField(c.organization, sizeof(c.organization), numForm, form, "organization");
+  CopyField(c.unit, sizeof(c.unit), numForm, form, "organizational_unit");
+  CopyField(c.contact.name, sizeof(c.contact.name), numForm, form, "contact_name");
+  CopyField(c.contact.email, sizeof(c.contact.email), numForm, form, "contact_email");
+  CopyField(c.contact.telephone, sizeof(c.contact.telephone), numForm, form, "contact_telephone");
+  return c;
+}
+
+const char* OrNull(const char* text) { return *text ? text : nullptr; }
+
+void Field(pappl_client_t* client, const char* label, const char* name, const char* type, const char* value,
+           const char* hint) {
+  papplClientHTMLPrintf(client, "<tr><th><label for=\"%s\">%s:</label></th><td><input type=\"%s\" name=\"%s\" id=\"%s\" value=\"",
+                        name, Loc(client, label), type, name, name);
+  papplClientHTMLEscape(client, value, 0);
+  papplClientHTMLPrintf(client, "\" placeholder=\"%s\"></td></tr>\n", Loc(client, hint));
+}
+
+void ShowForm(pappl_client_t* client, const char* action, const Configuration& c) {
+  papplClientHTMLStartForm(client, action, false);
+  papplClientHTMLPuts(client, "<table class=\"form\"><tbody>\n");
+  Field(client, "Name", "dns_sd_name", "text", c.name, "DNS-SD Service Name");
+  Field(client, "Location", "location", "text", c.location, "Human-Readable Location");
+  Field(client, "Organization", "organization", "text", c.organization, "Organization Name");
+  Field(client, "Organizational Unit", "organizational_unit", "text", c.unit, "Organizational Unit");
+  Field(client, "contact name", "contact_name", "text", c.contact.name, "contact name");
+  Field(client, "contact email", "contact_email", "email", c.contact.email, "contact email");
+  Field(client, "contact telephone", "contact_telephone", "tel", c.contact.telephone, "contact telephone");
+  papplClientHTMLPrintf(client, "<tr><th></th><td><input type=\"submit\" value=\"%s\"></td></tr>\n</tbody></table></form>\n",
+                        Loc(client, "Save Changes"));
+}
+
+// The message key of a posted form, after its values were handed to `apply`.
+template <typename Apply>
+const char* TakeForm(pappl_client_t* client, Apply apply) {
+  cups_option_t* form = nullptr;
+  const int numForm = papplClientGetForm(client, &form);
+  const char* status = "Changes saved.";
+  if (!papplClientIsValidForm(client, numForm, form)) status = "form expired";
+  else apply(FormConfiguration(numForm, form));
+  cupsFreeOptions(numForm, form);
+  return status;
+}
+
+void ShowStatus(pappl_client_t* client, const char* status) {
+  if (status) papplClientHTMLPrintf(client, "<div class=\"banner\" id=\"message\">%s</div>\n", Loc(client, status));
+}
+
+bool SystemResource(pappl_client_t* client, void*) {
+  pappl_system_t* system = papplClientGetSystem(client);
+  if (!papplClientHTMLAuthorize(client)) return true;
+  const char* status = nullptr;
+  if (papplClientGetMethod(client) == HTTP_STATE_POST) {
+    status = TakeForm(client, [&](Configuration c) {
+      papplSystemSetDNSSDName(system, OrNull(c.name));
+      papplSystemSetLocation(system, OrNull(c.location));
+      papplSystemSetOrganization(system, OrNull(c.organization));
+      papplSystemSetOrganizationalUnit(system, OrNull(c.unit));
+      papplSystemSetContact(system, &c.contact);
+    });
+  }
+  if (!papplClientRespond(client, HTTP_STATUS_OK, nullptr, "text/html", 0, 0)) return true;
+  papplClientHTMLHeader(client, "Configuration", 0);
+  papplClientHTMLPrintf(client, "<div class=\"content\"><div class=\"row\"><div class=\"col-12\"><h1 class=\"title\">%s</h1>\n",
+                        Loc(client, "Configuration"));
+  ShowStatus(client, status);
+  ShowForm(client, "/config", SystemConfiguration(system));
+  papplClientHTMLPuts(client, "</div></div></div>\n");
+  papplClientHTMLFooter(client);
+  return true;
+}
+
+bool PrinterResource(pappl_client_t* client, void* data) {
+  const int printerId = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
+  pappl_printer_t* printer = papplSystemFindPrinter(papplClientGetSystem(client), nullptr, printerId, nullptr);
+  if (printer == nullptr) {
+    papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
+    return true;
+  }
+  if (!papplClientHTMLAuthorize(client)) return true;
+  const char* status = nullptr;
+  if (papplClientGetMethod(client) == HTTP_STATE_POST) {
+    status = TakeForm(client, [&](Configuration c) {
+      papplPrinterSetDNSSDName(printer, OrNull(c.name));
+      papplPrinterSetLocation(printer, OrNull(c.location));
+      papplPrinterSetOrganization(printer, OrNull(c.organization));
+      papplPrinterSetOrganizationalUnit(printer, OrNull(c.unit));
+      papplPrinterSetContact(printer, &c.contact);
+    });
+  }
+  papplClientHTMLPrinterHeader(client, printer, "Configuration", 0, nullptr, nullptr);
+  ShowStatus(client, status);
+  char path[256];
+  papplPrinterGetPath(printer, "config", path, sizeof(path));
+  ShowForm(client, path, PrinterConfiguration(printer));
+  papplClientHTMLPrinterFooter(client);
+  return true;
+}
+
+}  // namespace
+
+void AddSystemConfigurationPage(pappl_system_t* system) {
+  papplSystemAddResourceCallback(system, "/config", "text/html", SystemResource, nullptr);
+}
+
+void AddPrinterConfigurationPage(pappl_printer_t* printer) {
+  char path[256];
+  papplPrinterGetPath(printer, "config", path, sizeof(path));
+  void* id = reinterpret_cast<void*>(static_cast<std::intptr_t>(papplPrinterGetID(printer)));
+  papplSystemAddResourceCallback(papplPrinterGetSystem(printer), path, "text/html", PrinterResource, id);
+}
+
+}  // namespace tenji

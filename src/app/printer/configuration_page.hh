@@ -1,0 +1,13 @@
+#pragma once
+
+#include <pappl/pappl.h>
+
+namespace tenji {
+
+// The "Configuration" pages of the system and of each printer, in place of PAPPL's, whose form
+// has words no language file reaches (its button, the latitude and longitude) and a map from
+// another site: the name, the place, the organization and the contact, in the page's language.
+void AddSystemConfigurationPage(pappl_system_t* system);
+void AddPrinterConfigurationPage(pappl_printer_t* printer);
+
+}  // namespace tenji

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <pappl/pappl.h>
+
+#include <string>
+#include <string_view>
+
+namespace tenji {
+
+// A message of the printer's pages, said in the language of the page that shows it: the key of
+// its text, and the values its "%d" (in order) and "%s" stand for. Without a key, `text` is
+// shown as it is (a numbered error, which has its own words).
+struct PageMessage {
+  const char* key = nullptr;
+  int first = 0;
+  int second = 0;
+  std::string text{};
+  bool empty() const { return (key == nullptr || *key == '\0') && text.empty(); }
+};
+
+// The text of a key in the language of the client's page.
+inline const char* Loc(pappl_client_t* client, const char* key) { return papplClientGetLocString(client, key); }
+
+std::string LocalisedMessage(pappl_client_t* client, const PageMessage& message);
+
+// The message's text with its values put in: `format` from the language's strings.
+std::string FillMessage(std::string_view format, const PageMessage& message);
+
+}  // namespace tenji

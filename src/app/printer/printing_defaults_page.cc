@@ -1,0 +1,124 @@
+#include "app/printer/printing_defaults_page.hh"
+
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "app/common/job_request.hh"
+#include "app/printer/printer_job_request.hh"
+
+namespace tenji {
+namespace {
+
+const char* Loc(pappl_client_t* client, const char* text) { return papplClientGetLocString(client, text); }
+
+struct KeywordOption {
+  const char* name;
+  std::span<const char* const> values;
+};
+constexpr KeywordOption kKeywordOptions[] = {
+    {kPenAttribute, kPenValues}, {kIndentAttribute, kIndentValues}, {kLineLayoutAttribute, kLineLayoutValues}};
+
+std::string DefaultOf(pappl_printer_t* printer, const char* name) {
+  ipp_t* attrs = papplPrinterGetDriverAttributes(printer);
+  const std::string defaultName = std::string(name) + "-default";
+  char value[256] = "";
+  if (ipp_attribute_t* attr = ippFindAttribute(attrs, defaultName.c_str(), IPP_TAG_ZERO))
+    ippAttributeString(attr, value, sizeof(value));
+  ippDelete(attrs);
+  return value;
+}
+
+bool IsOneOf(const std::string& value, std::span<const char* const> values) {
+  for (const char* allowed : values)
+    if (value == allowed) return true;
+  return false;
+}
+
+// The new defaults of the form; the key of the message that says why not, when a value is
+// refused.
+const char* SaveDefaults(pappl_printer_t* printer, int numForm, cups_option_t* form) {
+  int numVendor = 0;
+  cups_option_t* vendor = nullptr;
+  const char* margin = cupsGetOption(kMarginAttribute, numForm, form);
+  if (margin == nullptr || !ParseLeftMargin(margin)) return "bad margin";
+  numVendor = cupsAddOption(kMarginAttribute, margin, numVendor, &vendor);
+  for (const KeywordOption& option : kKeywordOptions) {
+    const char* value = cupsGetOption(option.name, numForm, form);
+    if (value == nullptr || !IsOneOf(value, option.values)) {
+      cupsFreeOptions(numVendor, vendor);
+      return "Bad printer defaults.";
+    }
+    numVendor = cupsAddOption(option.name, value, numVendor, &vendor);
+  }
+  pappl_pr_driver_data_t data;
+  papplPrinterGetDriverData(printer, &data);
+  const bool saved = papplPrinterSetDriverDefaults(printer, &data, numVendor, vendor);
+  cupsFreeOptions(numVendor, vendor);
+  return saved ? "Changes saved." : "Bad printer defaults.";
+}
+
+void ShowKeywordOption(pappl_client_t* client, pappl_printer_t* printer, const KeywordOption& option) {
+  const std::string current = DefaultOf(printer, option.name);
+  papplClientHTMLPrintf(client, "<tr><th><label for=\"%s\">%s:</label></th><td><select name=\"%s\" id=\"%s\">",
+                        option.name, Loc(client, option.name), option.name, option.name);
+  for (const char* value : option.values) {
+    const std::string key = std::string(option.name) + "." + value;
+    papplClientHTMLPrintf(client, "<option value=\"%s\"%s>%s</option>", value, current == value ? " selected" : "",
+                          Loc(client, key.c_str()));
+  }
+  papplClientHTMLPuts(client, "</select></td></tr>\n");
+}
+
+bool PrintingDefaultsResource(pappl_client_t* client, void* data) {
+  const int printerId = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
+  pappl_printer_t* printer = papplSystemFindPrinter(papplClientGetSystem(client), nullptr, printerId, nullptr);
+  if (printer == nullptr) {
+    papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
+    return true;
+  }
+  if (!papplClientHTMLAuthorize(client)) return true;
+  const char* status = nullptr;
+  if (papplClientGetMethod(client) == HTTP_STATE_POST) {
+    cups_option_t* form = nullptr;
+    const int numForm = papplClientGetForm(client, &form);
+    if (!papplClientIsValidForm(client, numForm, form)) status = "form expired";
+    else status = SaveDefaults(printer, numForm, form);
+    cupsFreeOptions(numForm, form);
+  }
+
+  papplClientHTMLPrinterHeader(client, printer, "Printing Defaults", 0, nullptr, nullptr);
+  if (status) papplClientHTMLPrintf(client, "<div class=\"banner\" id=\"message\">%s</div>\n", Loc(client, status));
+  char path[256];
+  papplPrinterGetPath(printer, "printing", path, sizeof(path));
+  papplClientHTMLStartForm(client, path, false);
+  const std::string margin = DefaultOf(printer, kMarginAttribute);
+  papplClientHTMLPrintf(client,
+                        "<table class=\"form\"><tbody>\n"
+                        "<tr><th><label for=\"%s\">%s:</label></th><td><input type=\"number\" name=\"%s\" "
+                        "id=\"%s\" min=\"0\" max=\"10\" value=\"%s\"></td></tr>\n",
+                        kMarginAttribute, Loc(client, kMarginAttribute), kMarginAttribute, kMarginAttribute,
+                        margin.empty() ? "0" : margin.c_str());
+  for (const KeywordOption& option : kKeywordOptions) ShowKeywordOption(client, printer, option);
+  // The embosser takes one paper, which is no choice.
+  papplClientHTMLPrintf(client,
+                        "<tr><th>%s:</th><td id=\"paper\">%s</td></tr>\n"
+                        "<tr><th></th><td><input type=\"submit\" value=\"%s\"></td></tr>\n"
+                        "</tbody></table></form>\n",
+                        Loc(client, "media"), Loc(client, "braille paper"), Loc(client, "Save Changes"));
+  papplClientHTMLPrinterFooter(client);
+  return true;
+}
+
+}  // namespace
+
+void AddPrintingDefaultsPage(pappl_printer_t* printer) {
+  char path[256];
+  papplPrinterGetPath(printer, "printing", path, sizeof(path));
+  void* id = reinterpret_cast<void*>(static_cast<std::intptr_t>(papplPrinterGetID(printer)));
+  papplSystemAddResourceCallback(papplPrinterGetSystem(printer), path, "text/html", PrintingDefaultsResource, id);
+}
+
+}  // namespace tenji

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "formats/braille_page.hh"
+#include "platform/base/program_error.hh"
+
+namespace tenji {
+
+// A document that cannot be read as its format says; the text says why and where, in words
+// for the user.
+struct BrailleDocumentRefused : ProgramError {
+  using ProgramError::ProgramError;
+};
+
+// Hands the pages of a document of cells one after another, each read only when asked for, so
+// a document of any length takes the memory of one page.
+class BraillePageReader {
+ public:
+  virtual ~BraillePageReader() = default;
+  // Fills `page` with the next page and returns true, or returns false after the last one.
+  // Throws BrailleDocumentRefused.
+  virtual bool NextPage(BraillePage& page) = 0;
+};
+
+}  // namespace tenji

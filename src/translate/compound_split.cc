@@ -1,0 +1,138 @@
+#include "translate/compound_split.hh"
+
+#include <optional>
+#include <string>
+
+#include "translate/utf8_text.hh"
+
+namespace tenji {
+namespace {
+
+bool IsKanji(char32_t c) {
+  return (c >= U'\u4E00' && c <= U'\u9FFF') || (c >= U'\u3400' && c <= U'\u4DBF') || c == U'々';
+}
+
+// The byte offsets between the kanji of a word, if it is kanji alone.
+std::optional<std::vector<std::size_t>> KanjiBoundaries(std::string_view word) {
+  std::vector<std::size_t> boundaries;
+  for (std::size_t at = 0; at < word.size();) {
+    const Utf8Char c = Utf8CharAt(word, at);
+    if (!IsKanji(c.codePoint)) return std::nullopt;
+    at += c.length;
+    if (at < word.size()) boundaries.push_back(at);
+  }
+  return boundaries;
+}
+
+bool IsCompoundNoun(const Morpheme& m) {
+  if (!m.known || m.partOfSpeech != "名詞") return false;
+  const std::string_view sub = SubClassOf(m, 0);
+  if (sub == "固有名詞") return SubClassOf(m, 1) != "人名";
+  return sub == "一般" || sub == "サ変接続" || sub == "形容動詞語幹";
+}
+
+// Nouns and the prefixes and suffixes of nouns, every one known and read.
+bool AllNouns(const std::vector<Morpheme>& part) {
+  if (part.empty()) return false;
+  for (const Morpheme& m : part) {
+    if (!m.known || m.reading.empty()) return false;
+    const bool noun = m.partOfSpeech == "名詞" && SubClassOf(m, 0) != "数" &&
+                      SubClassOf(m, 0) != "非自立" && SubClassOf(m, 0) != "代名詞";
+    if (!noun && m.partOfSpeech != "接頭詞") return false;
+  }
+  return true;
+}
+
+std::string Readings(const std::vector<Morpheme>& part) {
+  std::string out;
+  for (const Morpheme& m : part) out += m.reading;
+  return out;
+}
+
+std::size_t Distance(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
+
+std::vector<char32_t> Letters(std::string_view text) {
+  std::vector<char32_t> out;
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = Utf8CharAt(text, at);
+    out.push_back(c.codePoint);
+    at += c.length;
+  }
+  return out;
+}
+
+std::string Text(const std::vector<char32_t>& letters, std::size_t from, std::size_t to) {
+  std::string out;
+  for (std::size_t i = from; i < to; ++i) AppendUtf8(out, letters[i]);
+  return out;
+}
+
+// When one piece alone is read otherwise than in the whole (日本 alone ニッポン, in 日本点字図書館
+// ニホン) and the other piece's reading is where it belongs in the whole's, the lone morpheme
+// takes its part of the whole's reading and pronunciation.
+bool TakeTheWholesReading(const Morpheme& whole, std::vector<Morpheme>& left,
+                          std::vector<Morpheme>& right) {
+  const std::vector<char32_t> reading = Letters(whole.reading);
+  const std::vector<char32_t> spoken = Letters(whole.pronunciation);
+  const bool aligned = reading.size() == spoken.size();
+  const std::size_t leftLength = Letters(Readings(left)).size();
+  const std::size_t rightLength = Letters(Readings(right)).size();
+  Morpheme* lone = nullptr;
+  std::size_t from = 0, to = 0;
+  if (left.size() == 1 && rightLength < reading.size() &&
+      Text(reading, reading.size() - rightLength, reading.size()) == Readings(right)) {
+    lone = &left.front(), from = 0, to = reading.size() - rightLength;
+  } else if (right.size() == 1 && leftLength < reading.size() &&
+             Text(reading, 0, leftLength) == Readings(left)) {
+    lone = &right.front(), from = leftLength, to = reading.size();
+  }
+  if (!lone) return false;
+  lone->reading = Text(reading, from, to);
+  lone->pronunciation = aligned ? Text(spoken, from, to) : lone->reading;
+  return true;
+}
+
+}  // namespace
+
+std::vector<Morpheme> SplitKnownCompounds(std::vector<Morpheme> morphemes,
+                                          const MorphemeAnalyser& analyser) {
+  std::vector<Morpheme> out;
+  out.reserve(morphemes.size());
+  for (Morpheme& m : morphemes) {
+    const auto boundaries = IsCompoundNoun(m) ? KanjiBoundaries(m.surface) : std::nullopt;
+    if (!boundaries || boundaries->size() < 3) {
+      out.push_back(std::move(m));
+      continue;
+    }
+    std::optional<std::vector<Morpheme>> best;
+    std::size_t bestCut = 0;
+    for (const std::size_t cut : *boundaries) {
+      std::vector<Morpheme> left = analyser.Analyse(std::string_view(m.surface).substr(0, cut));
+      std::vector<Morpheme> right = analyser.Analyse(std::string_view(m.surface).substr(cut));
+      if (!AllNouns(left) || !AllNouns(right)) continue;
+      if (Readings(left) + Readings(right) != m.reading && !TakeTheWholesReading(m, left, right)) {
+        continue;
+      }
+      for (Morpheme& r : right) r.offset += cut;
+      left.insert(left.end(), right.begin(), right.end());
+      const bool better = !best || left.size() < best->size() ||
+                          (left.size() == best->size() &&
+                           Distance(2 * cut, m.surface.size()) < Distance(2 * bestCut, m.surface.size()));
+      if (better) {
+        best = std::move(left);
+        bestCut = cut;
+      }
+    }
+    if (!best || best->size() < 2) {
+      out.push_back(std::move(m));
+      continue;
+    }
+    for (Morpheme& part : *best) {
+      part.offset += m.offset;
+      out.push_back(std::move(part));
+    }
+  }
+  return out;
+}
+
+}  // namespace tenji

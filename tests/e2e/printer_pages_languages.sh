@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Every page of the printer in a real browser asking for English, then Japanese: no word of the
+# other language, none of the words known to mislead (PAPPL's own Japanese calls the jobs "job
+# vacancies" and Pause "paper printing"), and no choice an embosser has not (orientation,
+# quality, resolution); the printing defaults page offers the embosser's options first and
+# names the paper; the icon is the printer's own.
+set -u
+source "$(dirname "$0")/printer_harness.bash"
+[ -x /usr/bin/chromium ] && [ -x /usr/bin/chromedriver ] || fail_now "chromium and chromium-driver are not installed"
+/usr/bin/python3 -c 'import selenium' 2> /dev/null || fail_now "python3-selenium is not installed"
+
+: > emb.prn
+start_server
+add_printer emb "file://$work/emb.prn"
+# A finished job and a refused one, so that the jobs lists have rows.
+job=$(print_job emb "$SAMPLES/HARU.BSE" application/vnd.tenjiplot-base)
+[ "$(wait_job emb "$job")" = completed ] || fail "the first job did not complete"
+HOME="$work" timeout 200 /usr/bin/python3 "$E2E/printer_pages_walk.py" "http://localhost:$port" "$work" emb \
+  "$SAMPLES/FIGURES.BES" > walk.txt 2> walk.err || { cat walk.err; fail_now "the browser run failed"; }
+cat walk.txt
+grep '^bad ' walk.txt && fail "pages show words of the other language or wrong words"
+grep -qx 'walked en-US 14' walk.txt || fail "the English pages were not all walked"
+grep -qx 'walked ja 14' walk.txt || fail "the Japanese pages were not all walked"
+grep -qE '^message en-US Job [0-9]+ made\.$' walk.txt || fail "the English Emboss answer: $(grep '^message en' walk.txt)"
+grep -qE '^message ja ジョブ [0-9]+ を作りました。$' walk.txt || fail "the Japanese Emboss answer: $(grep '^message ja' walk.txt)"
+
+# The defaults page: the embosser's options first, no orientation or quality, the paper in words.
+page() {
+  "$PYTHON" - "$port" "$1" "$2" <<'PY'
+import http.client, sys
+c = http.client.HTTPConnection("127.0.0.1", int(sys.argv[1]), timeout=10)
+c.request("GET", sys.argv[2], headers={"Host": "localhost", "Accept-Language": sys.argv[3]})
+sys.stdout.buffer.write(c.getresponse().read())
+PY
+}
+printing=$(page /emb/printing en)
+first=$(grep -oE '<(input|select)[^>]* name="[a-z-]*"' <<< "$printing" | grep -v '"session"' | grep -o 'name="[a-z-]*"' | head -1)
+[ "$first" = 'name="tenji-margin"' ] || fail "the defaults page begins with $first"
+for name in orientation-requested print-quality print-color-mode print-content-optimize print-scaling printer-resolution; do
+  grep -q "name=\"$name\"" <<< "$printing" && fail "the defaults page offers $name"
+done
+grep -qF 'Braille paper, JIS B5' <<< "$printing" || fail "the defaults page does not name the braille paper"
+page /emb/printing ja | grep -qF '点字用紙 JIS B5' || fail "the Japanese defaults page does not name the braille paper"
+# A change saved there is the printer's default, and a refused value is said in words.
+form_post() {
+  "$PYTHON" - "$port" "$1" "$2" "$3" <<'PY'
+import http.client, re, sys, urllib.parse
+port, path, values, language = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+c = http.client.HTTPConnection("127.0.0.1", port, timeout=20)
+c.request("GET", path, headers={"Host": "localhost"})
+r = c.getresponse()
+page = r.read().decode("utf-8", "replace")
+cookie = r.getheader("Set-Cookie", "").split(";")[0]
+fields = dict(urllib.parse.parse_qsl(values))
+fields["session"] = re.search(r'name="session" value="([^"]+)"', page).group(1)
+c = http.client.HTTPConnection("127.0.0.1", port, timeout=20)
+c.request("POST", path, urllib.parse.urlencode(fields), {"Host": "localhost", "Cookie": cookie,
+          "Accept-Language": language, "Content-Type": "application/x-www-form-urlencoded"})
+r = c.getresponse()
+m = re.search(r'id="message">([^<]*)<', r.read().decode("utf-8", "replace"))
+print(r.status, m.group(1) if m else "")
+PY
+}
+answer=$(form_post /emb/printing 'tenji-margin=3&tenji-pen=large&tenji-indent=off&tenji-line-layout=file' en)
+[ "$answer" = "200 Changes saved." ] || fail "saving the defaults: $answer"
+page /emb/printing en | grep -qF 'name="tenji-margin" id="tenji-margin" min="0" max="10" value="3"' ||
+  fail "the saved margin is not shown as the default"
+page /emb/printing en | grep -qF '<option value="large" selected>' || fail "the saved pen is not shown as the default"
+answer=$(form_post /emb/printing 'tenji-margin=11&tenji-pen=large&tenji-indent=off&tenji-line-layout=file' ja)
+[ "$answer" = "200 左余白数: 0 から 10 まで。" ] || fail "a margin of 11: $answer"
+# The system's and the printer's configuration are saved by their own forms.
+answer=$(form_post /config 'location=Room 2&organization=School' en)
+[ "$answer" = "200 Changes saved." ] || fail "saving the configuration: $answer"
+page / en | grep -qF 'Room 2' || fail "the saved location is not shown"
+
+# The icons are the program's braille cell, in PAPPL's three sizes.
+for icon in /favicon.png:128 /navicon.png:48 /emb/icon-sm.png:48 /emb/icon-md.png:128 /emb/icon-lg.png:512; do
+  page "${icon%:*}" en > icon.png
+  size=$("$PYTHON" -c 'import struct,sys; d=open(sys.argv[1],"rb").read(); print(struct.unpack(">I", d[16:20])[0] if d[:8]==b"\x89PNG\r\n\x1a\n" else 0)' icon.png)
+  [ "$size" = "${icon#*:}" ] || fail "${icon%:*} is not a PNG of ${icon#*:} pixels ($size)"
+done
+cmp -s <(page /emb/icon-md.png en) <(page /favicon.png en) || fail "the page icon is not the printer's icon"
+stop_server
+finish

@@ -1,0 +1,112 @@
+# Every page of the printer in a real browser, in English and in Japanese: each page is read as
+# its user sees it (the visible text, the buttons, the hints in the fields, the choices of the
+# lists) and every word of the other language, and every word known to mislead, is written out.
+# printer_pages_walk.py BASE-URL WORK PRINTER SAMPLE: one line a finding ("bad LANG PATH:
+# WORD"), then "walked LANG N" for each language.
+import os, re, sys, tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+base, work, printer, sample = sys.argv[1:5]
+
+PAGES = ["/", "/config", "/addprinter", "/logs",
+         f"/{printer}/", f"/{printer}/jobs", f"/{printer}/media", f"/{printer}/printing",
+         f"/{printer}/config", f"/{printer}/delete", f"/{printer}/cancelall", f"/{printer}/preview"]
+
+# What PAPPL's own Japanese says wrongly (job vacancies, paper printing, contents, social
+# invitation, access, your name, profile, solution), and what an embosser has not.
+WRONG_JAPANESE = ["求人", "ペーパー印刷", "コンテンツ", "社会招聘", "アクセス", "お名前", "プロフィール",
+                  "ソリューション", "オリエンテーション", "印刷物の質", "ヘビー級紙", "ボーダーレス",
+                  "解像度", "スケーリング", "最適化", "プリントモード", "お問い合わせ"]
+WRONG_ENGLISH = ["Heavyweight", "Borderless", "Orientation", "Print Quality", "Resolution",
+                 "Scaling", "Optimize", "Print Mode", "dpi"]
+
+# Names that stay as they are in a Japanese page: the program, the embosser and its language,
+# the document formats, the plotter's line ends and pens, the paper and the network's terms.
+NAMES = {"TZ", "HP", "GL", "BES", "BASE", "JIS", "CR", "LF", "SP", "URI", "DNS", "SD", "IP",
+         "IPv", "MiB", "mm", "USB"}
+# Texts that name things of the machine: the program, the printer, URIs and paths.
+MACHINE_TEXT = re.compile(r"tenjiplot-printer|tenjiplot|[a-z]+:(//)?[^\s]*|/[\w./-]+|\b%s\b" % re.escape(printer))
+JAPANESE = re.compile(r"[\u3040-\u30ff\u3400-\u9fff\uff00-\uffef]")
+
+READ_PAGE = """
+// The names and owners of jobs are the users' own words.
+for (const cell of document.querySelectorAll('table.list td:nth-child(2), table.list td:nth-child(3)'))
+  cell.innerText = '';
+const texts = [document.title, document.body.innerText];
+for (const e of document.querySelectorAll('input[type=submit], input[type=button], button'))
+  texts.push(e.value || e.innerText);
+for (const e of document.querySelectorAll('[placeholder]')) texts.push(e.placeholder);
+for (const e of document.querySelectorAll('option')) texts.push(e.text);
+for (const e of document.querySelectorAll('img[alt]')) texts.push(e.alt);
+const log = document.getElementById('log');
+if (log) texts[1] = texts[1].replace(log.innerText, '');
+return texts.join('\\n');
+"""
+
+
+def browser(language):
+    options = webdriver.ChromeOptions()
+    for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
+                 "--user-data-dir=" + tempfile.mkdtemp(dir=work), "--lang=" + language):
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_page_load_timeout(30)
+    return driver
+
+
+def findings(language, text):
+    found = set()
+    if language == "ja":
+        for word in WRONG_JAPANESE:
+            if word in text:
+                found.add(word)
+        for word in re.findall(r"[A-Za-z]{2,}", MACHINE_TEXT.sub(" ", text)):
+            if word not in NAMES:
+                found.add(word)
+    else:
+        for word in WRONG_ENGLISH:
+            if word in text:
+                found.add(word)
+        found.update(JAPANESE.findall(text))
+    return sorted(found)
+
+
+def walk(language):
+    driver = browser(language)
+    walked = 0
+    try:
+        for path in PAGES:
+            driver.get(base + path)
+            say_findings(language, path, driver.execute_script(READ_PAGE))
+            walked += 1
+        # The Preview page with a document shown, and the answer of its Emboss button.
+        driver.get(base + f"/{printer}/preview")
+        driver.find_element(By.ID, "document").send_keys(sample)
+        driver.find_element(By.ID, "show").click()
+        WebDriverWait(driver, 30).until(lambda d: d.find_elements(By.ID, "emboss"))
+        say_findings(language, "preview-shown", driver.execute_script(READ_PAGE))
+        driver.find_element(By.ID, "emboss").click()
+        WebDriverWait(driver, 30).until(lambda d: d.find_elements(By.ID, "message"))
+        say_findings(language, "preview-embossed", driver.execute_script(READ_PAGE))
+        print("message", language, driver.find_element(By.ID, "message").text, flush=True)
+        walked += 2
+    finally:
+        driver.quit()
+    print("walked", language, walked, flush=True)
+
+
+def say_findings(language, path, text):
+    for word in findings(language, text):
+        print("bad", language, path + ":", word, flush=True)
+
+
+walk("en-US")
+walk("ja")
