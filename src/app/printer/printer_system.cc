@@ -18,6 +18,7 @@
 #include "app/printer/preview_page.hh"
 #include "app/printer/printer_job.hh"
 #include "app/printer/printer_strings.hh"
+#include "app/printer/spool_write_errors.hh"
 #include "app/printer/printing_defaults_page.hh"
 #include "platform/base/parse_number.hh"
 #include "platform/system/printer_host.hh"
@@ -166,6 +167,7 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
     }
   }
 
+  KeepSpoolWriteErrors();
   AddPortSchemes();
   papplSystemSetMIMECallback(system, SniffDocument, nullptr);
   for (const DocumentFormatNames& names : kDocumentFormats)
