@@ -168,6 +168,23 @@ Joining JoiningOf(const Morpheme& m, const Morpheme* previous) {
   return Joining::Independent;
 }
 
+// Particles the dictionary takes as one that are a particle and a verb's form.
+std::optional<std::string> DividedParticle(std::string_view surface) {
+  static constexpr std::pair<std::string_view, std::string_view> kParticles[] = {
+      {"について", "ニ ツイテ"},   {"によって", "ニ ヨッテ"},   {"により", "ニ ヨリ"},
+      {"による", "ニ ヨル"},       {"にとって", "ニ トッテ"},   {"において", "ニ オイテ"},
+      {"における", "ニ オケル"},   {"に対して", "ニ タイシテ"}, {"に対する", "ニ タイスル"},
+      {"に関して", "ニ カンシテ"}, {"に関する", "ニ カンスル"}, {"として", "ト シテ"},
+      {"という", "ト イウ"},       {"といった", "ト イッタ"},   {"とともに", "ト トモニ"},
+      {"をもって", "ヲ モッテ"},   {"に従って", "ニ シタガッテ"}, {"につれて", "ニ ツレテ"},
+      {"にわたって", "ニ ワタッテ"}, {"にあたって", "ニ アタッテ"},
+  };
+  for (const auto& [written, kana] : kParticles) {
+    if (surface == written) return std::string(kana);
+  }
+  return std::nullopt;
+}
+
 KanaPiece PieceAt(const Morpheme& m) {
   KanaPiece piece;
   piece.offset = m.offset;
@@ -272,6 +289,15 @@ std::vector<KanaPiece> PiecesOfMorphemes(const std::vector<Morpheme>& morphemes)
       continue;
     }
     piece.kana = *spelt;
+    // A counter sounds as the number before it makes it: 3ボン, 10プン.
+    if (Is(m, "名詞", "接尾") && SubClassOf(m, 1) == "助数詞" && !pieces.empty() &&
+        pieces.back().kind == PieceKind::Number) {
+      piece.kana = CounterKanaAfter(pieces.back().kana, m.surface, piece.kana);
+    }
+    // Particles of two words (について, として) are written as the two: ニ ツイテ, ト シテ.
+    if (Is(m, "助詞") && SubClassOf(m, 1) == "連語") {
+      if (const auto divided = DividedParticle(m.surface)) piece.kana = *divided;
+    }
     if (Is(m, "記号")) {
       // A symbol read as a word (％ パーセント) joins a number before it.
       const bool afterNumber = !pieces.empty() && pieces.back().kind == PieceKind::Number;
