@@ -55,6 +55,7 @@ TEST(KanaOfText, VoicedJiAndZuAsTheWordsSpellThem) {
       {"縮む", "チヂム"},
       {"地震", "ジシン"},
       {"図工", "ズコー"},
+      {"昔々", "ムカシムカシ"},
   });
 }
 
@@ -74,6 +75,7 @@ TEST(KanaOfText, WordDivision) {
       {"勉強する", "ベンキョースル"},
       {"勉強をする", "ベンキョーヲ スル"},
       {"ありがとうございます", "アリガトー ゴザイマス"},
+      {"文字である", "モジデ アル"},
       {"環境について考える", "カンキョーニ ツイテ カンガエル"},
       {"代表として出る", "ダイヒョート シテ デル"},
       {"山という字", "ヤマト イウ ジ"},
@@ -90,6 +92,7 @@ TEST(KanaOfText, CompoundsDividedBetweenPartsOfThreeMoraeOrMore) {
       {"点字図書館", "テンジ トショカン"},
       {"日本点字図書館", "ニホン テンジ トショカン"},
       {"日本語", "ニホンゴ"},
+      {"スマートフォン", "スマートフォン"},
   });
 }
 
@@ -119,6 +122,7 @@ TEST(KanaOfText, NumbersAsDigitsWithLargeUnitsAndNativeReadingsInKana) {
       {"二〇二六年", "2026ネン"},
       {"十二月二十一日", "12ガツ 21ニチ"},
       {"五円", "5エン"},
+      {"12月5日", "12ガツ イツカ"},
       {"1,000円", "1,000エン"},
       {"3.5キロ", "3.5キロ"},
       {"第一回", "ダイ1カイ"},
@@ -134,8 +138,10 @@ TEST(KanaOfText, NumbersAsDigitsWithLargeUnitsAndNativeReadingsInKana) {
 TEST(KanaOfText, LatinLettersAsAsciiWithAParticleApart) {
   ExpectKana({
       {"CDを買った", "CD ヲ カッタ"},
-      {"ＡＢＣ社", "ABC シャ"},
+      {"ＡＢＣ社", "ABCシャ"},
       {"ＮＨＫのニュース", "NHK ノ ニュース"},
+      {"Tシャツを着る", "Tシャツヲ キル"},
+      {"Aさんが来た", "A サンガ キタ"},
   });
 }
 
