@@ -13,7 +13,7 @@ printf 'password-of-the-test\n' > password.txt
 start_server -o admin-password-file="$work/password.txt"
 add_printer emb "file://$work/emb.prn"
 # The browser talks to the server only; its own home and cache stay in the work folder.
-HOME="$work" timeout 100 /usr/bin/python3 "$E2E/printer_browser.py" "http://localhost:$port" "$work" \
+HOME="$work" timeout 250 /usr/bin/python3 "$E2E/printer_browser.py" "http://localhost:$port" "$work" \
   "$SAMPLES/FIGURES.BES" password-of-the-test > browser.txt 2> browser.err || { cat browser.err; fail_now "the browser run failed"; }
 cat browser.txt
 
@@ -25,6 +25,14 @@ done
 "$CONVERT" --svg "$work/svg" "$SAMPLES/FIGURES.BES" > /dev/null
 sheets=$(ls "$work/svg" | wc -l)
 [[ "$(line pages)" == "$sheets pictures $sheets dots "* ]] || fail "the preview shows $(line pages), the sample has $sheets pages"
+# Its downloads hold the cells of the pages shown, as the converter writes them.
+[ "$(line download-pef)" = FIGURES.pef ] && [ "$(line download-brf)" = FIGURES.brf ] ||
+  fail "the downloads are named $(line download-pef) and $(line download-brf)"
+"$CONVERT" --pef "$work/want.pef" --brf "$work/want.brf" "$SAMPLES/FIGURES.BES" 2> /dev/null
+cmp -s "$work/want.brf" "$work/preview.brf" || fail "the BRF download differs from the converter's"
+grep -v 'dc:identifier\|dc:date' "$work/want.pef" > "$work/want-cells.pef"
+grep -v 'dc:identifier\|dc:date' "$work/preview.pef" > "$work/preview-cells.pef"
+cmp -s "$work/want-cells.pef" "$work/preview-cells.pef" || fail "the PEF download differs from the converter's"
 [[ "$(line emboss)" =~ ^Job\ ([0-9]+)\ made\.$ ]] || fail "the Emboss button says \"$(line emboss)\""
 job=${BASH_REMATCH[1]:-}
 if [ -n "$job" ]; then
