@@ -16,6 +16,7 @@
 #include "app/printer/printer_driver.hh"
 #include "app/printer/printer_system.hh"
 #include "app/printer/state_save_request.hh"
+#include "app/printer/submit_errors.hh"
 #include "platform/system/printer_host.hh"
 #include "platform/system/replaced_file.hh"
 #include "platform/system/standard_streams.hh"
@@ -116,6 +117,7 @@ void Usage(void*) {
 }
 
 int Run(int argc, char** argv) {
+  KeepSubmitErrors();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   PrinterCommandLine line = ReadPrinterCommandLine(arguments);
 
