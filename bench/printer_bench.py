@@ -65,7 +65,8 @@ class Server:
         self.port = free_port()
         self.process = subprocess.Popen(
             [program, "server", "-o", "state-directory=" + self.state,
-             "-o", "server-port=%d" % self.port, "-o", "log-level=error"],
+             "-o", "server-port=%d" % self.port, "-o", "log-level=error",
+             "-o", "file-device-folder=" + folder],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         self.request_id = 0
         deadline = time.monotonic() + 20

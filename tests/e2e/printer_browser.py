@@ -1,6 +1,7 @@
 # The printer's web pages in a real browser: headless chromium driven by selenium.
-# printer_browser.py BASE-URL WORK SAMPLE: writes what it finds, one line a check, to stdout;
-# the shell test compares the streams the jobs made.
+# printer_browser.py BASE-URL WORK SAMPLE PASSWORD: writes what it finds, one line a check, to
+# stdout; the shell test compares the streams the jobs made. The defaults page takes the
+# server's password first.
 import os, sys, tempfile, time
 
 from selenium import webdriver
@@ -9,7 +10,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
 
-base, work, sample = sys.argv[1:4]
+base, work, sample, password = sys.argv[1:5]
 
 
 def browser(language):
@@ -27,6 +28,16 @@ def browser(language):
     return driver
 
 
+def open_settings(driver, url):
+    # The page asks for the password once; the login's cookie then opens it.
+    driver.get(url)
+    fields = driver.find_elements(By.NAME, "password")
+    if fields:
+        fields[0].send_keys(password)
+        driver.find_element(By.CSS_SELECTOR, "input[type=submit]").click()
+        WebDriverWait(driver, 30).until(lambda d: d.find_elements(By.NAME, "tenji-margin"))
+
+
 def say(*words):
     print(*words, flush=True)
 
@@ -34,7 +45,7 @@ def say(*words):
 english = browser("en-US")
 try:
     # The defaults page names the options in words and saves a change.
-    english.get(base + "/emb/printing")
+    open_settings(english, base + "/emb/printing")
     labels = [th.text for th in english.find_elements(By.TAG_NAME, "th")]
     say("labels", "|".join(labels))
     margin = english.find_element(By.NAME, "tenji-margin")
@@ -101,7 +112,7 @@ finally:
 
 japanese = browser("ja")
 try:
-    japanese.get(base + "/emb/printing")
+    open_settings(japanese, base + "/emb/printing")
     say("labels-ja", "|".join(th.text for th in japanese.find_elements(By.TAG_NAME, "th")))
     japanese.get(base + "/emb/preview")
     say("preview-ja", japanese.find_element(By.ID, "show").get_attribute("value"))

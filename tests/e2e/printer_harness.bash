@@ -30,11 +30,14 @@ free_port() {
 }
 
 # start_server [OPTIONS...]: the server in the background; waits until it answers, for a minute
-# at most (a loaded machine may take many seconds to start it).
+# at most (a loaded machine may take many seconds to start it). Its file: devices may write in
+# the work folder, or in $file_device_folder when that is set (empty: nowhere).
 start_server() {
   port=$(free_port)
-  "$PRINTER" server -o state-directory="$state" -o server-port="$port" -o log-level=debug "$@" \
-    > "$work/server.out" 2>&1 &
+  local folder=("-o" "file-device-folder=${file_device_folder-$work}")
+  [ -n "${file_device_folder-$work}" ] || folder=()
+  "$PRINTER" server -o state-directory="$state" -o server-port="$port" -o log-level=debug \
+    "${folder[@]}" "$@" > "$work/server.out" 2>&1 &
   server_pid=$!
   local deadline=$((SECONDS + 60))
   while [ "$SECONDS" -lt "$deadline" ]; do
@@ -50,6 +53,24 @@ port_answers() { "$PYTHON" - "$port" "$host" <<'PY' 2> /dev/null
 import socket, sys
 s = socket.create_connection((sys.argv[2], int(sys.argv[1])), timeout=1)
 s.close()
+PY
+}
+
+# login_cookie PASSWORD: the cookie of a login to the web pages of the server (at $host).
+login_cookie() {
+  "$PYTHON" - "$host" "$port" "$1" <<'PY'
+import http.client, re, sys, urllib.parse
+host, port, password = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+c = http.client.HTTPConnection(host, port, timeout=20)
+c.request("GET", "/addprinter", headers={"Host": "localhost"})
+page = c.getresponse().read().decode("utf-8", "replace")
+session = re.search(r'name="session" value="([^"]+)"', page).group(1)
+c = http.client.HTTPConnection(host, port, timeout=20)
+c.request("POST", "/addprinter", urllib.parse.urlencode({"session": session, "password": password}),
+          {"Host": "localhost", "Content-Type": "application/x-www-form-urlencoded"})
+r = c.getresponse()
+r.read()
+print(r.getheader("Set-Cookie", "").split(";")[0])
 PY
 }
 

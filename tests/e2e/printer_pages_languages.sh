@@ -10,13 +10,15 @@ source "$(dirname "$0")/printer_harness.bash"
 /usr/bin/python3 -c 'import selenium' 2> /dev/null || fail_now "python3-selenium is not installed"
 
 : > emb.prn
-start_server
+printf 'password-of-the-test\n' > password.txt
+start_server -o admin-password-file="$work/password.txt"
 add_printer emb "file://$work/emb.prn"
+cookie=$(login_cookie password-of-the-test)
 # A finished job and a refused one, so that the jobs lists have rows.
 job=$(print_job emb "$SAMPLES/HARU.BSE" application/vnd.tenjiplot-base)
 [ "$(wait_job emb "$job")" = completed ] || fail "the first job did not complete"
 HOME="$work" timeout 200 /usr/bin/python3 "$E2E/printer_pages_walk.py" "http://localhost:$port" "$work" emb \
-  "$SAMPLES/FIGURES.BES" > walk.txt 2> walk.err || { cat walk.err; fail_now "the browser run failed"; }
+  "$SAMPLES/FIGURES.BES" password-of-the-test > walk.txt 2> walk.err || { cat walk.err; fail_now "the browser run failed"; }
 cat walk.txt
 grep '^bad ' walk.txt && fail "pages show words of the other language or wrong words"
 grep -qx 'walked en-US 14' walk.txt || fail "the English pages were not all walked"
@@ -26,10 +28,11 @@ grep -qE '^message ja ジョブ [0-9]+ を作りました。$' walk.txt || fail 
 
 # The defaults page: the embosser's options first, no orientation or quality, the paper in words.
 page() {
-  "$PYTHON" - "$port" "$1" "$2" <<'PY'
+  "$PYTHON" - "$port" "$1" "$2" "$cookie" <<'PY'
 import http.client, sys
 c = http.client.HTTPConnection("127.0.0.1", int(sys.argv[1]), timeout=10)
-c.request("GET", sys.argv[2], headers={"Host": "localhost", "Accept-Language": sys.argv[3]})
+c.request("GET", sys.argv[2], headers={"Host": "localhost", "Accept-Language": sys.argv[3],
+                                       "Cookie": sys.argv[4]})
 sys.stdout.buffer.write(c.getresponse().read())
 PY
 }
@@ -43,14 +46,13 @@ grep -qF 'Braille paper, JIS B5' <<< "$printing" || fail "the defaults page does
 page /emb/printing ja | grep -qF '点字用紙 JIS B5' || fail "the Japanese defaults page does not name the braille paper"
 # A change saved there is the printer's default, and a refused value is said in words.
 form_post() {
-  "$PYTHON" - "$port" "$1" "$2" "$3" <<'PY'
+  "$PYTHON" - "$port" "$1" "$2" "$3" "$cookie" <<'PY'
 import http.client, re, sys, urllib.parse
-port, path, values, language = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+port, path, values, language, cookie = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]
 c = http.client.HTTPConnection("127.0.0.1", port, timeout=20)
-c.request("GET", path, headers={"Host": "localhost"})
+c.request("GET", path, headers={"Host": "localhost", "Cookie": cookie})
 r = c.getresponse()
 page = r.read().decode("utf-8", "replace")
-cookie = r.getheader("Set-Cookie", "").split(";")[0]
 fields = dict(urllib.parse.parse_qsl(values))
 fields["session"] = re.search(r'name="session" value="([^"]+)"', page).group(1)
 c = http.client.HTTPConnection("127.0.0.1", port, timeout=20)

@@ -1,8 +1,8 @@
 # Every page of the printer in a real browser, in English and in Japanese: each page is read as
 # its user sees it (the visible text, the buttons, the hints in the fields, the choices of the
 # lists) and every word of the other language, and every word known to mislead, is written out.
-# printer_pages_walk.py BASE-URL WORK PRINTER SAMPLE: one line a finding ("bad LANG PATH:
-# WORD"), then "walked LANG N" for each language.
+# printer_pages_walk.py BASE-URL WORK PRINTER SAMPLE PASSWORD: one line a finding ("bad LANG
+# PATH: WORD"), then "walked LANG N" for each language. Each browser logs in first.
 import os, re, sys, tempfile
 
 from selenium import webdriver
@@ -10,7 +10,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
-base, work, printer, sample = sys.argv[1:5]
+base, work, printer, sample, password = sys.argv[1:6]
 
 PAGES = ["/", "/config", "/addprinter", "/logs",
          f"/{printer}/", f"/{printer}/jobs", f"/{printer}/media", f"/{printer}/printing",
@@ -83,6 +83,10 @@ def walk(language):
     driver = browser(language)
     walked = 0
     try:
+        driver.get(base + "/addprinter")
+        driver.find_element(By.NAME, "password").send_keys(password)
+        driver.find_element(By.CSS_SELECTOR, "input[type=submit]").click()
+        WebDriverWait(driver, 30).until(lambda d: d.find_elements(By.NAME, "device_uri"))
         for path in PAGES:
             driver.get(base + path)
             say_findings(language, path, driver.execute_script(READ_PAGE))

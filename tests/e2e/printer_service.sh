@@ -35,7 +35,7 @@ chmod 700 "$state"
 port=$(free_port)
 read -r -a arguments <<< "${exec_start/\/var\/lib\/tenjiplot-printer/$state}"
 arguments[0]=$PRINTER
-arguments+=(-o "server-port=$port")
+arguments+=(-o "server-port=$port" -o "file-device-folder=$state")
 
 # Every mount read-only but the state directory and the devices, as ProtectSystem=strict leaves
 # them; then the unit's command as the user, with its UMask.

@@ -5,20 +5,23 @@
 set -u
 source "$(dirname "$0")/printer_harness.bash"
 
-# page PATH LANGUAGE: the page as a browser asking for that language gets it.
+# page PATH LANGUAGE: the page as a browser asking for that language gets it, logged in.
 page() {
-  "$PYTHON" - "$port" "$1" "$2" <<'PY'
+  "$PYTHON" - "$port" "$1" "$2" "$cookie" <<'PY'
 import http.client, sys
 c = http.client.HTTPConnection("127.0.0.1", int(sys.argv[1]), timeout=10)
-c.request("GET", sys.argv[2], headers={"Host": "localhost", "Accept-Language": sys.argv[3]})
+c.request("GET", sys.argv[2], headers={"Host": "localhost", "Accept-Language": sys.argv[3],
+                                       "Cookie": sys.argv[4]})
 print(c.getresponse().read().decode("utf-8", "replace"))
 PY
 }
 
 : > emb.prn
 : > added.prn
-start_server
+printf 'password-of-the-test\n' > password.txt
+start_server -o admin-password-file="$work/password.txt"
 add_printer emb "file://$work/emb.prn"
+cookie=$(login_cookie password-of-the-test)
 english=$(page /emb/printing "en-US,en;q=0.9")
 japanese=$(page /emb/printing "ja,en;q=0.5")
 for label in "Left margin (cells):" "Character pen:" "Standard (SP1)" "Indents end the lines" \
@@ -47,15 +50,14 @@ PY
 kill -0 "$server_pid" 2> /dev/null || fail_now "the server stopped on a big upload"
 
 # Add Printer: the page, then the form sent back with its session token.
-added=$("$PYTHON" - "$port" "file://$work/added.prn" <<'PY'
+added=$("$PYTHON" - "$port" "file://$work/added.prn" "$cookie" <<'PY'
 import http.client, re, sys, urllib.parse
-port, uri = int(sys.argv[1]), sys.argv[2]
+port, uri, cookie = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 c = http.client.HTTPConnection("127.0.0.1", port, timeout=20)
-c.request("GET", "/addprinter", headers={"Host": "localhost"})
+c.request("GET", "/addprinter", headers={"Host": "localhost", "Cookie": cookie})
 r = c.getresponse()
 page = r.read().decode("utf-8", "replace")
 print("page", r.status, "select" if 'name="device_uri"' in page else "no-select")
-cookie = r.getheader("Set-Cookie", "").split(";")[0]
 session = re.search(r'name="session" value="([^"]+)"', page).group(1)
 body = urllib.parse.urlencode({"session": session, "printer_name": "added", "device_uri": "", "other_uri": uri})
 c = http.client.HTTPConnection("127.0.0.1", port, timeout=20)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/printer/file_device_rule.hh"
 #include "app/printer/local_devices.hh"
 #include "app/printer/printer_driver.hh"
 
@@ -60,7 +61,8 @@ void ShowPage(pappl_client_t* client, const std::string& message) {
   papplClientHTMLFooter(client);
 }
 
-bool AddPrinterResource(pappl_client_t* client, void*) {
+bool AddPrinterResource(pappl_client_t* client, void* data) {
+  const std::string& fileDeviceFolder = *static_cast<const std::string*>(data);
   if (!papplClientHTMLAuthorize(client)) return true;
   if (papplClientGetMethod(client) != HTTP_STATE_POST) {
     ShowPage(client, "");
@@ -80,6 +82,8 @@ bool AddPrinterResource(pappl_client_t* client, void*) {
       message = "give a name";
     } else if (uri.empty() || !papplDeviceIsSupported(uri.c_str())) {
       message = "choose a device";
+    } else if (std::string refusal = FileDeviceRefusal(uri, fileDeviceFolder); !refusal.empty()) {
+      message = refusal;
     } else if (pappl_printer_t* printer = papplPrinterCreate(papplClientGetSystem(client), 0, name,
                                                              kDriverName, "", uri.c_str())) {
       char path[256];
@@ -98,8 +102,9 @@ bool AddPrinterResource(pappl_client_t* client, void*) {
 
 }  // namespace
 
-void AddAddPrinterPage(pappl_system_t* system) {
-  papplSystemAddResourceCallback(system, "/addprinter", "text/html", AddPrinterResource, nullptr);
+void AddAddPrinterPage(pappl_system_t* system, const std::string* fileDeviceFolder) {
+  papplSystemAddResourceCallback(system, "/addprinter", "text/html", AddPrinterResource,
+                                 const_cast<std::string*>(fileDeviceFolder));
 }
 
 }  // namespace tenji

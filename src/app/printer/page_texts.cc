@@ -266,6 +266,13 @@ constexpr PageText kTexts[] = {
     {"form expired", "The form has expired: load the page again.",
      "フォームの有効期限が切れました。ページを読み込み直してください。"},
     {"give a name", "Give the printer a name.", "プリンターの名前を入力してください。"},
+    {"Login", "Login", "ログイン"},
+    {"password incorrect", "Password incorrect.", "パスワードが違います。"},
+    {"no login",
+     "This server has no login, so its settings cannot be changed here. Start it with "
+     "-o admin-password-file=FILE to change them on these pages.",
+     "このサーバーにはログインがないので、ここでは設定を変えられません。このページで変えるには、"
+     "-o admin-password-file=ファイル を付けて起動してください。"},
     {"choose a device", "Choose a device or type a device URI this printer can open.",
      "出力先を選ぶか、このプリンターが開ける出力先 URI を入力してください。"},
     {"printer not added", "The printer could not be added (is the name taken?).",

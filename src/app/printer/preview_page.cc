@@ -313,7 +313,7 @@ bool PreviewResource(pappl_client_t* client, void* data) {
     papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
     return true;
   }
-  if (!papplClientHTMLAuthorize(client)) return true;
+  // Previewing and embossing is printing, which anyone who reaches the printer may: no login.
   char path[256];
   papplPrinterGetPath(printer, "preview", path, sizeof(path));
   const std::string action = path;

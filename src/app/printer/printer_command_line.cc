@@ -60,6 +60,7 @@ PrinterCommandLine ReadPrinterCommandLine(const std::vector<std::string>& argume
       if (letter == 'd') line.printer = value;
       if (letter == 'h') line.server = value;
       if (letter == 'u') line.printerUri = value;
+      if (letter == 'v') line.deviceUri = value;
       continue;
     }
     if (line.subcommand.empty()) {

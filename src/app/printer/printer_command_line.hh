@@ -16,6 +16,7 @@ struct PrinterCommandLine {
   std::string printer;    // -d
   std::string server;     // -h HOST:PORT
   std::string printerUri; // -u
+  std::string deviceUri;  // -v
 };
 
 // The printer URI that `-h HOST:PORT -d NAME` names, for the sub-commands that work on one

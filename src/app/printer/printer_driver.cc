@@ -5,8 +5,10 @@
 
 #include "app/printer/cell_icon.hh"
 #include "app/printer/document_types.hh"
+#include "app/printer/file_device_rule.hh"
 #include "app/printer/printer_job.hh"
 #include "app/printer/printer_job_request.hh"
+#include "app/printer/printer_system.hh"
 
 namespace tenji {
 namespace {
@@ -49,9 +51,19 @@ void FillSheet(pappl_media_col_t& media) {
 pappl_pr_driver_t kPrinterDrivers[1] = {
     {kDriverName, "Braille embosser by plotter commands (B5, 32 cells by 22 lines)", nullptr, nullptr}};
 
-bool FillPrinterDriver(pappl_system_t*, const char* driverName, const char*, const char*,
-                       pappl_pr_driver_data_t* data, ipp_t** attrs, void*) {
+bool FillPrinterDriver(pappl_system_t* system, const char* driverName, const char* deviceUri,
+                       const char*, pappl_pr_driver_data_t* data, ipp_t** attrs, void* setupData) {
   if (driverName == nullptr || std::strcmp(driverName, kDriverName) != 0) return false;
+  if (setupData != nullptr && deviceUri != nullptr) {
+    const PrinterSetup& setup = *static_cast<const PrinterSetup*>(setupData);
+    const std::string refusal = FileDeviceRefusal(deviceUri, setup.fileDeviceFolder);
+    if (!refusal.empty()) {
+      // A printer kept from before the rule stays, so that no configuration is lost.
+      papplLog(system, setup.loadingState ? PAPPL_LOGLEVEL_WARN : PAPPL_LOGLEVEL_ERROR, "%s",
+               refusal.c_str());
+      if (!setup.loadingState) return false;
+    }
+  }
 
   data->printfile_cb = SendPlotterStream;
   data->rstartjob_cb = RefuseRaster;

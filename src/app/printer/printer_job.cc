@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "app/common/text_output.hh"
 #include "app/common/watched_sink.hh"
 #include "app/printer/document_types.hh"
+#include "app/printer/job_attribute_types.hh"
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_job_request.hh"
 #include "platform/base/error_numbers.hh"
@@ -215,8 +217,9 @@ std::vector<PageRange> JobRanges(pappl_job_t* job) {
   for (int i = 0; i < ippGetCount(attr); ++i) {
     int last = 0;
     int first = ippGetRange(attr, i, &last);
-    // An open end arrives as the largest integer.
-    ranges.push_back({first, last >= 32767 ? 0 : last});
+    // An open end arrives as the largest integer; any other end is the job's own number, which
+    // the job's check refuses when it is past the last page a document may have.
+    ranges.push_back({first, last == std::numeric_limits<int>::max() ? 0 : last});
   }
   return ranges;
 }
@@ -285,6 +288,7 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
   std::vector<PageRange> ranges = remembered ? std::vector<PageRange>{remembered->range} : JobRanges(job);
   ResolvedPrinterJob resolved =
       ResolvePrinterJob(options->copies, std::move(ranges), attribute, deviceUri ? deviceUri : "");
+  if (std::string wrong = WrongAttributeType(job); !wrong.empty()) resolved.error = wrong;
   papplJobDeletePrintOptions(options);
   ippDelete(defaults);
   if (!resolved.error.empty()) {

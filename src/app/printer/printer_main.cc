@@ -11,6 +11,7 @@
 #include "app/printer/printer_command_line.hh"
 #include "app/printer/printer_driver.hh"
 #include "app/printer/printer_system.hh"
+#include "app/printer/state_save_request.hh"
 #include "platform/system/printer_host.hh"
 #include "platform/system/standard_streams.hh"
 
@@ -55,6 +56,8 @@ void Usage(void*) {
       "     auth-service=SERVICE  the PAM service for logins to the web pages and IPP\n"
       "     admin-password-file=FILE  the password of the web pages, the file's first line\n"
       "     tls=on|off            HTTPS beside HTTP (default off)\n"
+      "     file-device-folder=DIR  the folder file: devices may write in (default: none;\n"
+      "                           device nodes such as /dev/usb/lp0 are always allowed)\n"
       "     log-file=FILE  log-level=debug|info|warn|error\n"
       "     copies=N  page-ranges=1-3  tenji-margin=0..10  tenji-pen=standard|large|small\n"
       "     tenji-indent=off|line-start|line-end  tenji-line-layout=auto|parallel|serial|file\n"
@@ -86,6 +89,14 @@ int Run(int argc, char** argv) {
     if (setup.stateDirectory.empty()) {
       std::fprintf(stderr, "%s: cannot use the state directory %s: %s\n", kProgram,
                    requested.c_str(), std::strerror(error));
+      return 1;
+    }
+    // Anyone who may enter the folder may use the server's socket in it.
+    if (unsigned mode = OpenFolderMode(setup.stateDirectory); setup.runsServer && mode != 0) {
+      std::fprintf(stderr,
+                   "%s: the state directory %s can be entered by other users (mode %04o): make it "
+                   "private with: chmod 700 %s\n",
+                   kProgram, setup.stateDirectory.c_str(), mode, setup.stateDirectory.c_str());
       return 1;
     }
   }
@@ -126,8 +137,22 @@ int Run(int argc, char** argv) {
   }
   args.push_back(nullptr);
   const std::string version(ProgramVersion());
-  return papplMainloop(static_cast<int>(args.size() - 1), args.data(), version.c_str(), nullptr, 1, kPrinterDrivers, nullptr,
+  int status = papplMainloop(static_cast<int>(args.size() - 1), args.data(), version.c_str(), nullptr, 1, kPrinterDrivers, nullptr,
                        FillPrinterDriver, nullptr, nullptr, CreatePrinterSystem, Usage, &setup);
+  const std::string& sub = line.subcommand;
+  const bool changesState = sub == "add" || sub == "modify" || sub == "delete" || sub == "default";
+  if (status != 0 && sub == "add" && line.deviceUri.rfind("file:", 0) == 0)
+    std::fprintf(stderr, "%s: (a file: device must be a device node, or lie in the folder the "
+                         "server was given with -o file-device-folder=DIR)\n", kProgram);
+  // PAPPL's server saves a change later and tells no one when the save fails.
+  if (status == 0 && client && changesState) {
+    const std::string error = RequestStateSave(socket);
+    if (!error.empty()) {
+      std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+      status = 1;
+    }
+  }
+  return status;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/printer/add_printer_page.hh"
+#include "app/printer/printer_logins.hh"
 #include "app/printer/cell_icon.hh"
 #include "app/printer/configuration_page.hh"
 #include "app/printer/document_types.hh"
@@ -17,6 +18,7 @@
 #include "app/printer/preview_page.hh"
 #include "app/printer/printer_job.hh"
 #include "app/printer/printer_strings.hh"
+#include "app/printer/spool_write_errors.hh"
 #include "app/printer/printing_defaults_page.hh"
 #include "platform/base/parse_number.hh"
 #include "platform/system/printer_host.hh"
@@ -38,13 +40,28 @@ pappl_loglevel_t LogLevel(const char* text) {
   return PAPPL_LOGLEVEL_WARN;
 }
 
-std::string& StateFile() {
-  static std::string path;
-  return path;
+bool SaveState(pappl_system_t* system, void* data) {
+  const std::string error = static_cast<PrinterSetup*>(data)->state.Save(system);
+  if (!error.empty()) papplLog(system, PAPPL_LOGLEVEL_ERROR, "%s", error.c_str());
+  return error.empty();
 }
 
-bool SaveState(pappl_system_t* system, void*) {
-  return papplSystemSaveState(system, StateFile().c_str());
+// The program's own IPP operations.
+bool VendorOperation(pappl_client_t* client, void* data) {
+  if (papplClientGetOperation(client) != kSaveStateOperation) return false;
+  const http_status_t right = papplClientIsAuthorized(client);
+  if (right != HTTP_STATUS_CONTINUE) {
+    papplClientRespond(client, right, nullptr, nullptr, 0, 0);
+    return true;
+  }
+  const std::string error = static_cast<PrinterSetup*>(data)->state.Save(papplClientGetSystem(client));
+  if (error.empty()) {
+    papplClientRespondIPP(client, IPP_STATUS_OK, nullptr);
+  } else {
+    papplLogClient(client, PAPPL_LOGLEVEL_ERROR, "%s", error.c_str());
+    papplClientRespondIPP(client, IPP_STATUS_ERROR_INTERNAL, "%s", error.c_str());
+  }
+  return true;
 }
 
 // The first line of a file, without its line end; unset when it cannot be read or is empty.
@@ -67,7 +84,7 @@ void AddPrinterPages(pappl_printer_t* printer, void* data) {
 }  // namespace
 
 pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void* data) {
-  const PrinterSetup& setup = *static_cast<const PrinterSetup*>(data);
+  PrinterSetup& setup = *static_cast<PrinterSetup*>(data);
   auto option = [&](const char* name) {
     return cupsGetOption(name, numOptions, options);
   };
@@ -114,9 +131,18 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
     return nullptr;
   }
 
+  if (const char* folder = option("file-device-folder")) {
+    setup.fileDeviceFolder = ResolvedPath(folder);
+    if (setup.fileDeviceFolder.empty()) {
+      std::fprintf(stderr, "%s: file-device-folder: no folder %s\n", setup.programName.c_str(), folder);
+      return nullptr;
+    }
+  }
+
+  // The password comes from its file alone, so PAPPL's page that changes it is not offered.
   pappl_soptions_t soptions = PAPPL_SOPTIONS_MULTI_QUEUE | PAPPL_SOPTIONS_WEB_INTERFACE |
                               PAPPL_SOPTIONS_WEB_LOG;
-  if (network) soptions |= PAPPL_SOPTIONS_WEB_REMOTE | PAPPL_SOPTIONS_WEB_SECURITY;
+  if (network) soptions |= PAPPL_SOPTIONS_WEB_REMOTE;
   // PAPPL's own TLS page keeps its certificates in the printing service's folder, so it is not
   // offered: the server makes its own in the state directory.
   if (tls == "off") soptions |= PAPPL_SOPTIONS_NO_TLS;
@@ -140,19 +166,15 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
       return nullptr;
     }
   }
-  if (password) {
-    char hash[100];
-    papplSystemSetPassword(system, papplSystemHashPassword(system, nullptr, password->c_str(), hash,
-                                                           sizeof(hash)));
-  }
 
+  KeepSpoolWriteErrors();
   AddPortSchemes();
   papplSystemSetMIMECallback(system, SniffDocument, nullptr);
   for (const DocumentFormatNames& names : kDocumentFormats)
     papplSystemAddMIMEFilter(system, names.mimeType.data(), kPlotterMimeType, EmbossDocument, nullptr);
   papplSystemSetFooterHTML(system, "tenjiplot-printer");
   AddPrinterStrings(system);
-  AddAddPrinterPage(system);
+  AddAddPrinterPage(system, &setup.fileDeviceFolder);
   AddSystemConfigurationPage(system);
   // Before PAPPL's own icons, which it adds only where none is.
   const CellIcons& icons = PrinterIcons();
@@ -160,10 +182,14 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   papplSystemAddResourceData(system, "/navicon.png", "image/png", icons.small.data(), icons.small.size());
   // The drivers before the state, whose printers need them.
   papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, AddPrinterPages,
-                               FillPrinterDriver, nullptr);
+                               FillPrinterDriver, &setup);
   SetPreviewSpool(spool);
 
-  if (!setup.runsServer) return system;
+  papplSystemSetOperationCallback(system, VendorOperation, &setup);
+  if (!setup.runsServer) {
+    SetServerPassword(system, password.value_or(""));
+    return system;
+  }
 
   if (!papplSystemAddListeners(system, listen == "*" ? nullptr : listen.c_str())) {
     papplSystemDelete(system);
@@ -177,9 +203,13 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
     return nullptr;
   }
   WatchJobFormats(system);
-  StateFile() = dir + "/" + setup.programName + ".state";
-  papplSystemLoadState(system, StateFile().c_str());
-  papplSystemSetSaveCallback(system, SaveState, nullptr);
+  setup.state.SetPath(dir + "/" + setup.programName + ".state");
+  setup.loadingState = true;
+  papplSystemLoadState(system, setup.state.Path().c_str());
+  setup.loadingState = false;
+  // After the state, which keeps the password of the last run: the file's is the one.
+  SetServerPassword(system, password.value_or(""));
+  papplSystemSetSaveCallback(system, SaveState, &setup);
   return system;
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/printer/printer_state_file.hh"
+
 namespace tenji {
 
 // How this run of the program was started, read before PAPPL's command line.
@@ -13,6 +15,12 @@ struct PrinterSetup {
   std::string stateDirectory;
   // The sub-command runs the server (and not a client, nor `drivers`).
   bool runsServer = false;
+  // The server's: the folder its file: devices may write in (resolved; empty: none), and its
+  // saved state.
+  std::string fileDeviceFolder;
+  PrinterStateFile state;
+  // While the saved printers are read back: the device rules were met when each was added.
+  bool loadingState = false;
 };
 
 // The system of the server, from the -o options: PAPPL's system callback; `data` is the

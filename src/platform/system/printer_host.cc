@@ -81,6 +81,19 @@ std::string MakePrivateDirectory(const std::string& path, int& error) {
   return resolved;
 }
 
+unsigned OpenFolderMode(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return 0;
+  const unsigned mode = info.st_mode & 07777;
+  return (mode & (S_IXGRP | S_IXOTH)) != 0 ? mode : 0;
+}
+
+std::string ResolvedPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved) == nullptr) return {};
+  return resolved;
+}
+
 bool LocalSocketAnswers(const std::string& path) {
   sockaddr_un address{};
   if (path.size() >= sizeof(address.sun_path)) return false;

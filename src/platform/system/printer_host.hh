@@ -11,6 +11,13 @@ namespace tenji {
 // returns its absolute path, or an empty text with `error` set to an errno value.
 std::string MakePrivateDirectory(const std::string& path, int& error);
 
+// The permission bits of a folder that users other than its owner may enter (search
+// permission for its group or for others); 0 when only its owner may, or it is no folder.
+unsigned OpenFolderMode(const std::string& path);
+
+// The absolute path with every link resolved; empty when it does not exist.
+std::string ResolvedPath(const std::string& path);
+
 // Whether a server accepts a connection on the local socket at `path`.
 bool LocalSocketAnswers(const std::string& path);
 

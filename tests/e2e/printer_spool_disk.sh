@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# A printer server whose spool's disk is full (a small tmpfs): a document that does not fit is
+# refused with "No space left on device", whether the disk is full before its first byte or
+# runs out in the middle of a write, and never with "Success". Mounting needs root: without it
+# the test is skipped.
+set -u
+source "$(dirname "$0")/printer_harness.bash"
+
+[ "$(id -u)" = 0 ] || { echo "SKIP: mounting a tmpfs needs root"; exit 77; }
+mkdir small
+mount -t tmpfs -o size=2m,mode=700 tmpfs small 2> /dev/null || { echo "SKIP: cannot mount a tmpfs"; exit 77; }
+trap 'stop_server; umount "$work/small"; rm -rf "$work"' EXIT
+
+state="$work/small"
+: > emb.prn
+start_server -o log-file="$work/server.log"
+add_printer emb "file://$work/emb.prn"
+# Larger than what is left: the spool file takes what room there is, then a write falls short.
+head -c 300000 /dev/urandom > large.bes
+for pages in 0 1 2 3 5 8 13 21 34; do
+  rm -f "$state/filler" "$state"/spool/*
+  dd if=/dev/zero of="$state/room" bs=4k count="$pages" 2> /dev/null
+  dd if=/dev/zero of="$state/filler" bs=4k > /dev/null 2>&1
+  rm -f "$state/room"
+  print_job emb large.bes application/vnd.tenjiplot-bes > /dev/null
+  said=$(sed -n 's/^ *status-message (textWithoutLanguage) = //p' print.out | head -1)
+  [ "$said" = "Unable to write print file: No space left on device" ] ||
+    fail "with $pages pages free the spool says '$said'"
+done
+finish
