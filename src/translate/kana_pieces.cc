@@ -49,6 +49,20 @@ std::optional<std::string> LatinOf(std::string_view surface) {
   return out;
 }
 
+// A word of Latin letters followed by kana (Tシャツ, Ｊリーグ) as ASCII and katakana.
+std::optional<std::string> LatinAndKanaOf(std::string_view surface) {
+  std::size_t letters = 0;
+  while (letters < surface.size()) {
+    const Utf8Char c = Utf8CharAt(surface, letters);
+    if (!LatinOf(surface.substr(letters, c.length))) break;
+    letters += c.length;
+  }
+  if (letters == 0 || letters == surface.size() || !IsKanaOnly(surface.substr(letters))) {
+    return std::nullopt;
+  }
+  return *LatinOf(surface.substr(0, letters)) + KatakanaOf(surface.substr(letters));
+}
+
 bool IsDigits(std::string_view surface) {
   if (surface.empty()) return false;
   for (std::size_t at = 0; at < surface.size();) {
@@ -117,7 +131,7 @@ std::optional<std::string> SpellingOf(const Morpheme& m, const Morpheme* previou
   return spelt;
 }
 
-Joining JoiningOf(const Morpheme& m, const Morpheme* previous) {
+Joining JoiningOf(const Morpheme& m, const Morpheme* previous, const Morpheme* next) {
   const std::string_view pos = m.partOfSpeech;
   const std::string_view sub = SubClassOf(m, 0);
   const bool afterVerbStem = previous && Is(*previous, "動詞") &&
@@ -133,6 +147,8 @@ Joining JoiningOf(const Morpheme& m, const Morpheme* previous) {
       return Joining::Apart;
     }
     if (m.baseForm == "ござる") return Joining::Apart;
+    // である: ある is a verb of its own after で (モジデ アル, シズカデ アッタ).
+    if (m.baseForm == "ある") return Joining::Apart;
     return Joining::Attached;
   }
   if (pos == "動詞") {
@@ -148,7 +164,9 @@ Joining JoiningOf(const Morpheme& m, const Morpheme* previous) {
   if (pos == "接頭詞") return Joining::Prefix;
   if (pos == "名詞") {
     if (sub == "接尾") {
-      if (IsTitle(m) && previous && IsName(*previous)) return Joining::Apart;
+      if (IsTitle(m) && previous && (IsName(*previous) || LatinOf(previous->surface))) {
+        return Joining::Apart;
+      }
       return Joining::Attached;
     }
     if (sub == "非自立") {
@@ -158,7 +176,13 @@ Joining JoiningOf(const Morpheme& m, const Morpheme* previous) {
       return Joining::Apart;
     }
     if (sub == "特殊") return Joining::Attached;
-    if (IsName(m)) return Joining::NamePart;
+    if (IsName(m)) {
+      // A katakana word the dictionary takes for a surname (スマート) before a common noun is
+      // the first part of a compound (スマートフォン).
+      const bool katakanaBeforeNoun = IsKanaOnly(m.surface) && KatakanaOf(m.surface) == m.surface &&
+                                      next && Is(*next, "名詞", "一般");
+      return katakanaBeforeNoun ? Joining::CompoundPart : Joining::NamePart;
+    }
     if (sub == "一般" || sub == "固有名詞" || sub == "サ変接続" || sub == "形容動詞語幹" ||
         sub == "ナイ形容詞語幹") {
       return Joining::CompoundPart;
@@ -166,6 +190,23 @@ Joining JoiningOf(const Morpheme& m, const Morpheme* previous) {
     return Joining::Independent;
   }
   return Joining::Independent;
+}
+
+// Particles the dictionary takes as one that are a particle and a verb's form.
+std::optional<std::string> DividedParticle(std::string_view surface) {
+  static constexpr std::pair<std::string_view, std::string_view> kParticles[] = {
+      {"について", "ニ ツイテ"},   {"によって", "ニ ヨッテ"},   {"により", "ニ ヨリ"},
+      {"による", "ニ ヨル"},       {"にとって", "ニ トッテ"},   {"において", "ニ オイテ"},
+      {"における", "ニ オケル"},   {"に対して", "ニ タイシテ"}, {"に対する", "ニ タイスル"},
+      {"に関して", "ニ カンシテ"}, {"に関する", "ニ カンスル"}, {"として", "ト シテ"},
+      {"という", "ト イウ"},       {"といった", "ト イッタ"},   {"とともに", "ト トモニ"},
+      {"をもって", "ヲ モッテ"},   {"に従って", "ニ シタガッテ"}, {"につれて", "ニ ツレテ"},
+      {"にわたって", "ニ ワタッテ"}, {"にあたって", "ニ アタッテ"},
+  };
+  for (const auto& [written, kana] : kParticles) {
+    if (surface == written) return std::string(kana);
+  }
+  return std::nullopt;
 }
 
 KanaPiece PieceAt(const Morpheme& m) {
@@ -182,6 +223,7 @@ std::vector<KanaPiece> PiecesOfMorphemes(const std::vector<Morpheme>& morphemes)
   for (std::size_t i = 0; i < morphemes.size(); ++i) {
     const Morpheme& m = morphemes[i];
     const Morpheme* previous = i > 0 ? &morphemes[i - 1] : nullptr;
+    const Morpheme* next = i + 1 < morphemes.size() ? &morphemes[i + 1] : nullptr;
     KanaPiece piece = PieceAt(m);
 
     if (IsNumberMorpheme(m)) {
@@ -189,13 +231,13 @@ std::vector<KanaPiece> PiecesOfMorphemes(const std::vector<Morpheme>& morphemes)
       std::size_t last = i;
       std::string written = m.surface;
       while (last + 1 < morphemes.size()) {
-        const Morpheme& next = morphemes[last + 1];
-        if (IsNumberMorpheme(next)) {
-          written += next.surface;
+        const Morpheme& following = morphemes[last + 1];
+        if (IsNumberMorpheme(following)) {
+          written += following.surface;
           last += 1;
-        } else if (IsSeparator(next) && last + 2 < morphemes.size() &&
+        } else if (IsSeparator(following) && last + 2 < morphemes.size() &&
                    IsDigits(morphemes[last + 2].surface) && IsDigits(morphemes[last].surface)) {
-          written += next.surface + morphemes[last + 2].surface;
+          written += following.surface + morphemes[last + 2].surface;
           last += 2;
         } else {
           break;
@@ -251,6 +293,13 @@ std::vector<KanaPiece> PiecesOfMorphemes(const std::vector<Morpheme>& morphemes)
       pieces.push_back(std::move(piece));
       continue;
     }
+    // Latin letters and kana in one word (Tシャツ) keep the letters; the cells join the two.
+    if (const auto mixed = LatinAndKanaOf(m.surface)) {
+      piece.kana = *mixed;
+      piece.joining = Joining::CompoundPart;
+      pieces.push_back(std::move(piece));
+      continue;
+    }
     // 十二月: the month's number as digits.
     if (EndsWith(m.surface, "月") && Is(m, "名詞")) {
       const auto number = NumberKanaOf(m.surface.substr(0, m.surface.size() - std::string_view("月").size()));
@@ -262,7 +311,14 @@ std::vector<KanaPiece> PiecesOfMorphemes(const std::vector<Morpheme>& morphemes)
       }
     }
 
-    const Morpheme* next = i + 1 < morphemes.size() ? &morphemes[i + 1] : nullptr;
+    // 々 repeats the kanji before it: 昔々 ムカシムカシ.
+    if (m.surface == "々" && previous && !pieces.empty() && pieces.back().kind == PieceKind::Word &&
+        Utf8CharAt(previous->surface, 0).length == previous->surface.size() &&
+        pieces.back().offset + pieces.back().length == m.offset) {
+      pieces.back().kana += pieces.back().kana;
+      pieces.back().length += m.surface.size();
+      continue;
+    }
     const std::optional<std::string> spelt = SpellingOf(m, previous, next);
     if (!spelt) {
       piece.kind = PieceKind::Unreadable;
@@ -272,12 +328,30 @@ std::vector<KanaPiece> PiecesOfMorphemes(const std::vector<Morpheme>& morphemes)
       continue;
     }
     piece.kana = *spelt;
+    // 月 after a number is the month (12ガツ), whatever the dictionary made of it.
+    if (m.surface == "月" && !pieces.empty() && pieces.back().kind == PieceKind::Number &&
+        pieces.back().offset + pieces.back().length == m.offset) {
+      piece.kana = "ガツ";
+      piece.joining = Joining::Attached;
+      piece.nounSuffix = true;
+      pieces.push_back(std::move(piece));
+      continue;
+    }
+    // A counter sounds as the number before it makes it: 3ボン, 10プン.
+    if (Is(m, "名詞", "接尾") && SubClassOf(m, 1) == "助数詞" && !pieces.empty() &&
+        pieces.back().kind == PieceKind::Number) {
+      piece.kana = CounterKanaAfter(pieces.back().kana, m.surface, piece.kana);
+    }
+    // Particles of two words (について, として) are written as the two: ニ ツイテ, ト シテ.
+    if (Is(m, "助詞") && SubClassOf(m, 1) == "連語") {
+      if (const auto divided = DividedParticle(m.surface)) piece.kana = *divided;
+    }
     if (Is(m, "記号")) {
       // A symbol read as a word (％ パーセント) joins a number before it.
       const bool afterNumber = !pieces.empty() && pieces.back().kind == PieceKind::Number;
       piece.joining = afterNumber ? Joining::Attached : Joining::Independent;
     } else {
-      piece.joining = JoiningOf(m, previous);
+      piece.joining = JoiningOf(m, previous, next);
     }
     piece.nounSuffix = Is(m, "名詞", "接尾") && piece.joining == Joining::Attached;
     // Compound verbs (読み始める) and a Sino-Japanese noun's する (勉強する) are one word.

@@ -170,4 +170,31 @@ std::optional<std::string> NativeCountOf(int value, std::string_view counter, bo
   return std::nullopt;
 }
 
+std::string CounterKanaAfter(std::string_view numberKana, std::string_view counter,
+                             std::string_view reading) {
+  if (numberKana.empty()) return std::string(reading);
+  const char last = numberKana.back();
+  if (last < '0' || last > '9') return std::string(reading);
+  const bool thousands = numberKana.size() >= 4 && numberKana.substr(numberKana.size() - 3) == "000";
+  // 本, 匹, 杯: the h-sound is p after 1, 6, 8, 10, 100 and b after 3 and 1000.
+  struct HRow {
+    std::string_view counter, h, b, p;
+  };
+  static constexpr HRow kHRow[] = {
+      {"本", "ホン", "ボン", "ポン"}, {"匹", "ヒキ", "ビキ", "ピキ"}, {"杯", "ハイ", "バイ", "パイ"}};
+  for (const HRow& row : kHRow) {
+    if (counter != row.counter || reading != row.h) continue;
+    if (last == '3' || (last == '0' && thousands)) return std::string(row.b);
+    if (last == '1' || last == '6' || last == '8' || last == '0') return std::string(row.p);
+    return std::string(row.h);
+  }
+  if (counter == "分" && reading == "フン") {
+    const bool p = last == '1' || last == '3' || last == '4' || last == '6' || last == '8' || last == '0';
+    return p ? "プン" : "フン";
+  }
+  if (counter == "階" && reading == "カイ" && last == '3') return "ガイ";
+  if (counter == "軒" && reading == "ケン" && last == '3') return "ゲン";
+  return std::string(reading);
+}
+
 }  // namespace tenji

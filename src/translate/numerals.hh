@@ -25,4 +25,10 @@ std::optional<int> SmallNumberValueOf(std::string_view written);
 // Nothing when the pair is read as digits and counter (3ニン, 15ニチ).
 std::optional<std::string> NativeCountOf(int value, std::string_view counter, bool afterMonth);
 
+// The kana of a counter after a number as the number changes its sound: 1ポン, 3ボン, 2ホン;
+// 3プン, 5フン; 3ガイ; 3ゲン. `numberKana` is the number in kana braille (digits), `counter` the
+// counter as written, `reading` its own reading. The reading as it is for any other counter.
+std::string CounterKanaAfter(std::string_view numberKana, std::string_view counter,
+                             std::string_view reading);
+
 }  // namespace tenji

@@ -88,7 +88,9 @@ std::vector<std::optional<bool>> CompoundJoins(const std::vector<KanaPiece>& pie
 // Blanks between two words with nothing but the analysis between them.
 int BlanksBetween(const KanaPiece& before, const KanaPiece& after, std::optional<bool> compound) {
   if (before.kind == PieceKind::Latin) {
-    return after.kind == PieceKind::Number ? 0 : 1;
+    // A suffix or a counter makes one word with the letters (ABC社, 3D); the cells put the
+    // connector between them. A particle or another word stands apart.
+    return after.kind == PieceKind::Number || after.nounSuffix ? 0 : 1;
   }
   if (after.kind == PieceKind::Latin) {
     return before.kind == PieceKind::Number || before.joining == Joining::Prefix ? 0 : 1;

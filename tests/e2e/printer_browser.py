@@ -70,9 +70,13 @@ try:
     english.find_element(By.CSS_SELECTOR, "select[name=pen] option[value=large]").click()
     english.find_element(By.ID, "show").click()
     WebDriverWait(english, 30).until(lambda d: d.find_elements(By.ID, "emboss"))
+    # Counted in the page in one call: a call of the driver for each page's dots takes most of
+    # a minute on a busy machine.
     pages = english.find_elements(By.CSS_SELECTOR, "figure.page")
-    pictures = [p for p in pages if p.find_elements(By.TAG_NAME, "svg")]
-    dots = [len(p.find_elements(By.TAG_NAME, "circle")) for p in pictures]
+    dots = english.execute_script(
+        "return Array.from(document.querySelectorAll('figure.page'))"
+        ".filter(p => p.querySelector('svg')).map(p => p.querySelectorAll('circle').length);")
+    pictures = dots
     say("pages", len(pages), "pictures", len(pictures), "dots", ",".join(map(str, dots)))
     english.find_element(By.ID, "emboss").click()
     WebDriverWait(english, 30).until(lambda d: d.find_elements(By.ID, "message"))

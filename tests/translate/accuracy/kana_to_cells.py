@@ -103,6 +103,9 @@ def cells_of(kana):
                     if l.isupper():
                         out.append(cell(6))
                     out.append(cell(LETTERS[l.lower()]))
+            # Kana right after the letters would read as letters: the connector between.
+            if i < len(kana) and kana[i] not in ' ' and kana[i] not in MARKS and not kana[i].isascii():
+                out.append(cell(36))
         elif c in MARKS:
             out += [cell(d) for d in MARKS[c]]
             i += 1
