@@ -2,8 +2,8 @@
 # its user sees it (the visible text, the buttons, the hints in the fields, the choices of the
 # lists) and every word of the other language, and every word known to mislead, is written out.
 # printer_pages_walk.py BASE-URL WORK PRINTER SAMPLE PASSWORD: one line a finding ("bad LANG
-# PATH: WORD"), then "walked LANG N" for each language. Each browser logs in first.
-import os, re, sys, tempfile
+# PATH: WORD"), then "walked LANG N" for each language. The browser logs in first.
+import os, re, sys, tempfile, time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -48,18 +48,24 @@ return texts.join('\\n');
 """
 
 
-def browser(language):
+def browser():
     options = webdriver.ChromeOptions()
     for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
-                 "--user-data-dir=" + tempfile.mkdtemp(dir=work), "--lang=" + language):
+                 "--user-data-dir=" + tempfile.mkdtemp(dir=work)):
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
-    options.add_experimental_option("prefs", {"intl.accept_languages": language})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    driver.set_page_load_timeout(30)
+    driver.set_page_load_timeout(60)
+    driver.execute_cdp_cmd("Network.enable", {})
     return driver
+
+
+def speak(driver, language):
+    # One browser for both languages (a second one takes long to start on a loaded machine): the
+    # language it asks for is the header it sends.
+    driver.execute_cdp_cmd("Network.setExtraHTTPHeaders", {"headers": {"Accept-Language": language}})
 
 
 def findings(language, text):
@@ -79,31 +85,26 @@ def findings(language, text):
     return sorted(found)
 
 
-def walk(language):
-    driver = browser(language)
+def walk(driver, language):
+    speak(driver, language)
     walked = 0
-    try:
-        driver.get(base + "/addprinter")
-        driver.find_element(By.NAME, "password").send_keys(password)
-        driver.find_element(By.CSS_SELECTOR, "input[type=submit]").click()
-        WebDriverWait(driver, 30).until(lambda d: d.find_elements(By.NAME, "device_uri"))
-        for path in PAGES:
-            driver.get(base + path)
-            say_findings(language, path, driver.execute_script(READ_PAGE))
-            walked += 1
-        # The Preview page with a document shown, and the answer of its Emboss button.
-        driver.get(base + f"/{printer}/preview")
-        driver.find_element(By.ID, "document").send_keys(sample)
-        driver.find_element(By.ID, "show").click()
-        WebDriverWait(driver, 30).until(lambda d: d.find_elements(By.ID, "emboss"))
-        say_findings(language, "preview-shown", driver.execute_script(READ_PAGE))
-        driver.find_element(By.ID, "emboss").click()
-        WebDriverWait(driver, 30).until(lambda d: d.find_elements(By.ID, "message"))
-        say_findings(language, "preview-embossed", driver.execute_script(READ_PAGE))
-        print("message", language, driver.find_element(By.ID, "message").text, flush=True)
-        walked += 2
-    finally:
-        driver.quit()
+    for path in PAGES:
+        started = time.monotonic()
+        driver.get(base + path)
+        print("took", path, round(time.monotonic() - started, 2), file=sys.stderr, flush=True)
+        say_findings(language, path, driver.execute_script(READ_PAGE))
+        walked += 1
+    # The Preview page with a document shown, and the answer of its Emboss button.
+    driver.get(base + f"/{printer}/preview")
+    driver.find_element(By.ID, "document").send_keys(sample)
+    driver.find_element(By.ID, "show").click()
+    WebDriverWait(driver, 60).until(lambda d: d.find_elements(By.ID, "emboss"))
+    say_findings(language, "preview-shown", driver.execute_script(READ_PAGE))
+    driver.find_element(By.ID, "emboss").click()
+    WebDriverWait(driver, 60).until(lambda d: d.find_elements(By.ID, "message"))
+    say_findings(language, "preview-embossed", driver.execute_script(READ_PAGE))
+    print("message", language, driver.find_element(By.ID, "message").text, flush=True)
+    walked += 2
     print("walked", language, walked, flush=True)
 
 
@@ -112,5 +113,14 @@ def say_findings(language, path, text):
         print("bad", language, path + ":", word, flush=True)
 
 
-walk("en-US")
-walk("ja")
+driver = browser()
+try:
+    # Changes take a login on every listener: the browser logs in once, and its cookie stays.
+    driver.get(base + "/addprinter")
+    driver.find_element(By.NAME, "password").send_keys(password)
+    driver.find_element(By.CSS_SELECTOR, "input[type=submit]").click()
+    WebDriverWait(driver, 60).until(lambda d: d.find_elements(By.NAME, "device_uri"))
+    walk(driver, "en-US")
+    walk(driver, "ja")
+finally:
+    driver.quit()

@@ -13,7 +13,7 @@ printf 'password-of-the-test\n' > password.txt
 start_server -o admin-password-file="$work/password.txt"
 add_printer emb "file://$work/emb.prn"
 # The browser talks to the server only; its own home and cache stay in the work folder.
-HOME="$work" timeout 100 /usr/bin/python3 "$E2E/printer_browser.py" "http://localhost:$port" "$work" \
+HOME="$work" timeout 250 /usr/bin/python3 "$E2E/printer_browser.py" "http://localhost:$port" "$work" \
   "$SAMPLES/FIGURES.BES" password-of-the-test > browser.txt 2> browser.err || { cat browser.err; fail_now "the browser run failed"; }
 cat browser.txt
 

@@ -99,6 +99,7 @@ void ShowStatus(pappl_client_t* client, const char* status) {
 
 bool SystemResource(pappl_client_t* client, void*) {
   pappl_system_t* system = papplClientGetSystem(client);
+  // The form of a change is for those who may make it.
   if (!papplClientHTMLAuthorize(client)) return true;
   const char* status = nullptr;
   if (papplClientGetMethod(client) == HTTP_STATE_POST) {
@@ -128,6 +129,7 @@ bool PrinterResource(pappl_client_t* client, void* data) {
     papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
     return true;
   }
+  // The form of a change is for those who may make it.
   if (!papplClientHTMLAuthorize(client)) return true;
   const char* status = nullptr;
   if (papplClientGetMethod(client) == HTTP_STATE_POST) {

@@ -262,6 +262,8 @@ constexpr PageText kTexts[] = {
     {"serial", "Serial line", "シリアル"},
     {"parallel", "Printer port", "プリンターポート"},
     {"Other device", "Other device URI", "その他の出力先 URI"},
+    // The language of the page, for the texts that come in both (a device's problem).
+    {"page language", "en", "ja"},
     // The program's messages on its pages.
     {"form expired", "The form has expired: load the page again.",
      "フォームの有効期限が切れました。ページを読み込み直してください。"},
@@ -284,8 +286,9 @@ constexpr PageText kTexts[] = {
     {"no upload", "No document was uploaded, or it is larger than 1 MiB.",
      "文書がアップロードされていないか、1 MiB を超えています。"},
     {"not kept", "The document cannot be kept in the spool.", "文書をスプールに保存できません。"},
-    {"neither format", "Refused: neither a BES document nor a BASE document.",
-     "受け付けません: BES 文書でも BASE 文書でもありません。"},
+    {"neither format", "Refused: %s.",
+     "受け付けません: BES 文書 (1 バイト目に %BET400%、22 バイト目に 53322) でも BASE 文書 (509 バイト目に "
+     "3222) でもありません。"},
     {"nothing to emboss", "Nothing to emboss from page %d: the document ends at page %d.",
      "%d ページからは印刷するものがありません。文書は %d ページで終わります。"},
     {"marks missing", "The document does not carry the marks %s.", "文書に %s の印がありません。"},

@@ -243,7 +243,7 @@ bool Upload(pappl_client_t* client, int numForm, cups_option_t* form, const std:
   if (!choice.error && !bytes) choice.error = "no upload";
   if (!choice.error && !format) choice.error = "neither format";
   if (choice.error) {
-    ShowMessage(client, choice.error);
+    ShowMessage(client, PageMessage{choice.error, 0, 0, kNeitherFormatText});
     ShowForm(client, action, choice);
     return false;
   }

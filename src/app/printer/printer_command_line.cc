@@ -1,6 +1,6 @@
 #include "app/printer/printer_command_line.hh"
 
-#include <cctype>
+#include <cups/cups.h>
 
 namespace tenji {
 namespace {
@@ -16,28 +16,15 @@ bool TakesValue(char letter) {
          letter == 'o' || letter == 't' || letter == 'u' || letter == 'v';
 }
 
+// PAPPL reads -o with libcups; so does the program, so that both see the same options.
 void AddOptions(const std::string& text, PrinterCommandLine& line) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    std::size_t start = i;
-    while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) {
-      if (text[i] == '"' || text[i] == '\'') {
-        char quote = text[i++];
-        while (i < text.size() && text[i] != quote) ++i;
-      }
-      if (i < text.size()) ++i;
-    }
-    std::string pair = text.substr(start, i - start);
-    if (pair.empty()) continue;
-    std::size_t equals = pair.find('=');
-    std::string name = pair.substr(0, equals);
-    std::string value = equals == std::string::npos ? "true" : pair.substr(equals + 1);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-      value = value.substr(1, value.size() - 2);
-    line.options.emplace_back(name, value);
-    if (name == "state-directory") line.stateDirectory = value;
+  cups_option_t* options = nullptr;
+  const int count = cupsParseOptions(text.c_str(), 0, &options);
+  for (int i = 0; i < count; ++i) {
+    line.options.emplace_back(options[i].name, options[i].value);
+    if (line.options.back().first == "state-directory") line.stateDirectory = options[i].value;
   }
+  cupsFreeOptions(count, options);
 }
 
 }  // namespace
@@ -84,7 +71,25 @@ std::string PrinterUriOfServer(const PrinterCommandLine& line) {
   if (sub != "submit" && sub != "jobs" && sub != "cancel" && sub != "status" && sub != "options" &&
       sub != "pause" && sub != "resume" && sub != "modify")
     return {};
-  return "ipp://" + line.server + "/ipp/print/" + line.printer;
+  // HOST:PORT, or a host alone for IPP's own port; an IPv6 address in brackets.
+  const std::size_t colon = line.server.rfind(':');
+  std::string host = line.server;
+  int port = 0;
+  if (colon != std::string::npos && line.server.find(']', colon) == std::string::npos) {
+    host = line.server.substr(0, colon);
+    port = 0;
+    for (char c : line.server.substr(colon + 1)) {
+      if (c < '0' || c > '9') return {};
+      port = port * 10 + (c - '0');
+      if (port > 65535) return {};
+    }
+  }
+  if (!host.empty() && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  char uri[1024];
+  if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, host.c_str(), port, "/ipp/print/%s",
+                       line.printer.c_str()) < HTTP_URI_STATUS_OK)
+    return {};
+  return uri;
 }
 
 std::string LocalSocketPath(const std::string& folder, const std::string& programName, bool root,

@@ -1,18 +1,23 @@
 // The embosser as an IPP printer: tenjiplot-printer SUB-COMMAND [OPTIONS], PAPPL's command line
 // with the printer's own -o state-directory=DIR.
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/common/program_version.hh"
+#include "app/printer/device_problem.hh"
 #include "app/printer/local_devices.hh"
+#include "app/printer/printer_client.hh"
 #include "app/printer/printer_command_line.hh"
 #include "app/printer/printer_driver.hh"
 #include "app/printer/printer_system.hh"
 #include "app/printer/state_save_request.hh"
 #include "platform/system/printer_host.hh"
+#include "platform/system/replaced_file.hh"
 #include "platform/system/standard_streams.hh"
 
 namespace tenji {
@@ -31,6 +36,51 @@ std::string DefaultStateDirectory() {
     state = home + "/.local/state";
   }
   return state + "/tenjiplot-printer";
+}
+
+// The process id a running server keeps in its state directory; 0 when none is told.
+int ServerProcessOf(const std::string& pidFile) {
+  int pid = 0;
+  const std::string text = SmallFileText(pidFile);
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    pid = pid * 10 + (c - '0');
+    if (pid > 4194304) return 0;
+  }
+  return pid;
+}
+
+// Whether the server answers; one that is starting (its process has told its id, or it has not
+// had a second yet: the README's two lines pasted at once) is given up to 30 seconds.
+bool ServerAnswers(const std::string& socket, const std::string& pidFile) {
+  using std::chrono::steady_clock;
+  const auto start = steady_clock::now();
+  for (;;) {
+    if (LocalSocketAnswers(socket)) return true;
+    const auto waited = steady_clock::now() - start;
+    const bool starting = ProcessRuns(ServerProcessOf(pidFile));
+    if (waited > std::chrono::seconds(30) || (!starting && waited > std::chrono::seconds(1))) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
+// Ends this machine's server as SIGTERM ends it (PAPPL's own shutdown takes half a minute) and
+// returns once it has stopped. False when it cannot be asked; the caller then asks PAPPL's way.
+bool StopServer(const std::string& pidFile, int& status) {
+  const int pid = ServerProcessOf(pidFile);
+  if (pid <= 0 || !AskProcessToEnd(pid)) return false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // The server takes its id back once it has stopped serving and saved its state.
+  while (ServerProcessOf(pidFile) == pid && ProcessRuns(pid)) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      std::fprintf(stderr, "%s: the server (process %d) has not stopped after 10 seconds\n", kProgram, pid);
+      status = 1;
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  status = 0;
+  return true;
 }
 
 void Usage(void*) {
@@ -114,13 +164,36 @@ int Run(int argc, char** argv) {
   const std::string socketFolder =
       ownDirectory ? setup.stateDirectory : (root ? std::string("/run") : std::string(papplGetTempDir()));
   const std::string socket = LocalSocketPath(socketFolder, kProgram, root, RealUserId());
+  const std::string pidFile = (ownDirectory ? setup.stateDirectory : requested) + "/" + kProgram + ".pid";
   // A client would otherwise start a server of its own that nothing stops.
-  if (client && !LocalSocketAnswers(socket)) {
+  if (client && !ServerAnswers(socket, pidFile)) {
     std::string start = std::string(kProgram) + " server";
     if (ownDirectory) start += " -o state-directory=" + setup.stateDirectory;
     std::fprintf(stderr, "%s: no server answers at %s; start one with: %s\n", kProgram, socket.c_str(),
                  start.c_str());
     return 1;
+  }
+
+  const std::string remoteUri = !line.printerUri.empty() ? line.printerUri : PrinterUriOfServer(line);
+  if (line.subcommand == "shutdown" && remoteUri.empty()) {
+    int status = 0;
+    if (StopServer(pidFile, status)) return status;
+  }
+  // PAPPL's own answers give a job's state without its reason, the options of a colour printer,
+  // and a printer's reasons without a blank before the first.
+  const PrinterTarget target{socket, remoteUri, line.printer, kProgram};
+  if (line.subcommand == "jobs") return ShowPrinterJobs(target);
+  if (line.subcommand == "options") return ShowPrinterOptions(target);
+  if (line.subcommand == "status" && (!line.printer.empty() || !remoteUri.empty())) return ShowPrinterStatus(target);
+  // A file: device must exist before PAPPL takes it, which it says only as an unsupported value.
+  if ((line.subcommand == "add" || line.subcommand == "modify") && !line.deviceUri.empty() && remoteUri.empty()) {
+    const DeviceProblem problem = DeviceProblemOf(line.deviceUri);
+    if (!problem.empty() && line.deviceUri.rfind("file:", 0) == 0) {
+      std::fprintf(stderr, "%s: %s\n", kProgram, problem.english.c_str());
+      return 1;
+    }
+    // A port may be plugged in later: the jobs wait for it.
+    if (!problem.empty()) std::fprintf(stderr, "%s: note: %s; jobs wait until it is\n", kProgram, problem.english.c_str());
   }
 
   // PAPPL names its files after the program as it was called.
@@ -137,8 +210,11 @@ int Run(int argc, char** argv) {
   }
   args.push_back(nullptr);
   const std::string version(ProgramVersion());
+  // Clients wait for a starting server by this file, and `shutdown` for the server's end.
+  if (setup.runsServer) ReplaceFileText(pidFile, std::to_string(CurrentProcessId()) + "\n");
   int status = papplMainloop(static_cast<int>(args.size() - 1), args.data(), version.c_str(), nullptr, 1, kPrinterDrivers, nullptr,
                        FillPrinterDriver, nullptr, nullptr, CreatePrinterSystem, Usage, &setup);
+  if (setup.runsServer && ServerProcessOf(pidFile) == CurrentProcessId()) RemoveFile(pidFile);
   const std::string& sub = line.subcommand;
   const bool changesState = sub == "add" || sub == "modify" || sub == "delete" || sub == "default";
   if (status != 0 && sub == "add" && line.deviceUri.rfind("file:", 0) == 0)

@@ -12,6 +12,7 @@
 #include "app/printer/document_types.hh"
 #include "app/common/document_formats.hh"
 #include "app/printer/format_refusal.hh"
+#include "app/printer/jobs_page.hh"
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_command_line.hh"
 #include "app/printer/printer_driver.hh"
@@ -48,6 +49,7 @@ bool SaveState(pappl_system_t* system, void* data) {
 
 // The program's own IPP operations.
 bool VendorOperation(pappl_client_t* client, void* data) {
+  if (AnswerDeviceProblem(client)) return true;
   if (papplClientGetOperation(client) != kSaveStateOperation) return false;
   const http_status_t right = papplClientIsAuthorized(client);
   if (right != HTTP_STATUS_CONTINUE) {
@@ -78,6 +80,7 @@ std::optional<std::string> FirstLine(const std::string& path) {
 void AddPrinterPages(pappl_printer_t* printer, void* data) {
   AddPrintingDefaultsPage(printer);
   AddPrinterConfigurationPage(printer);
+  AddJobsPage(printer);
   AddPreviewPage(printer, data);
 }
 
@@ -210,6 +213,7 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   // After the state, which keeps the password of the last run: the file's is the one.
   SetServerPassword(system, password.value_or(""));
   papplSystemSetSaveCallback(system, SaveState, &setup);
+  setup.deviceWatch.Start(system);
   return system;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/printer/device_watch.hh"
 #include "app/printer/printer_state_file.hh"
 
 namespace tenji {
@@ -21,6 +22,8 @@ struct PrinterSetup {
   PrinterStateFile state;
   // While the saved printers are read back: the device rules were met when each was added.
   bool loadingState = false;
+  // Says on the pages why a printer cannot reach its device.
+  DeviceWatch deviceWatch;
 };
 
 // The system of the server, from the -o options: PAPPL's system callback; `data` is the

@@ -79,6 +79,7 @@ bool PrintingDefaultsResource(pappl_client_t* client, void* data) {
     papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
     return true;
   }
+  // The form of a change is for those who may make it.
   if (!papplClientHTMLAuthorize(client)) return true;
   const char* status = nullptr;
   if (papplClientGetMethod(client) == HTTP_STATE_POST) {

@@ -31,6 +31,24 @@ std::string EnvironmentVariable(const std::string& name);
 
 bool IsCharacterDevice(const std::string& path);
 
+// What a path names, as a device URI's path is told apart.
+enum class PathKind { Missing, Folder, File, CharacterDevice, Other };
+PathKind KindOfPath(const std::string& path);
+
+// The server's process, told to its clients by a file in its state directory.
+int CurrentProcessId();
+// Whether a process of that id runs (or is a zombie not yet reaped).
+bool ProcessRuns(int pid);
+// Asks the process to end, as SIGTERM does; false when it cannot be asked (gone, or another
+// user's).
+bool AskProcessToEnd(int pid);
+// Writes `text` to `path` in place of what it held, through a file beside it.
+bool ReplaceFileText(const std::string& path, const std::string& text);
+// The first 256 bytes of a file (a process id); empty when it cannot be read.
+std::string SmallFileText(const std::string& path);
+// A moment in this machine's time, as 2026-12-21 06:30:00.
+std::string LocalTimeText(long long secondsSinceEpoch);
+
 // Removes a file, or a folder with the files in it (one level deep), if it is there.
 void RemoveFileOrFolder(const std::string& path);
 

@@ -14,6 +14,14 @@ TEST(ReadPrinterCommandLine, FindsTheSubcommandAndTheStateDirectory) {
   EXPECT_EQ(OptionValue(line, "server-port"), "8631");
 }
 
+TEST(ReadPrinterCommandLine, ReadsOptionsAsLibcupsDoesAndTheDevice) {
+  PrinterCommandLine line = ReadPrinterCommandLine(
+      {"modify", "-o", "printer-location='Room 2' tenji-margin=3", "-v", "file:///tmp/emb.prn"});
+  EXPECT_EQ(OptionValue(line, "printer-location"), "Room 2");
+  EXPECT_EQ(OptionValue(line, "tenji-margin"), "3");
+  EXPECT_EQ(line.deviceUri, "file:///tmp/emb.prn");
+}
+
 TEST(ReadPrinterCommandLine, OptionValuesAreNotSubcommands) {
   // A printer named "server" is no sub-command.
   PrinterCommandLine line = ReadPrinterCommandLine({"-d", "server", "submit", "-m", "jobs", "x.bes"});
@@ -26,6 +34,9 @@ TEST(PrinterUriOfServer, AServerAndAPrinterNameThePrintersUri) {
   EXPECT_EQ(PrinterUriOfServer(ReadPrinterCommandLine({"submit", "-h", "emb.local:8631", "-d", "tz100", "a.bes"})),
             "ipp://emb.local:8631/ipp/print/tz100");
   EXPECT_EQ(PrinterUriOfServer(ReadPrinterCommandLine({"jobs", "-hlocalhost:1", "-dx"})), "ipp://localhost:1/ipp/print/x");
+  EXPECT_EQ(PrinterUriOfServer(ReadPrinterCommandLine({"status", "-h", "[::1]:8631", "-d", "x"})), "ipp://[::1]:8631/ipp/print/x");
+  EXPECT_EQ(PrinterUriOfServer(ReadPrinterCommandLine({"status", "-h", "emb.local", "-d", "x"})), "ipp://emb.local/ipp/print/x");
+  EXPECT_EQ(PrinterUriOfServer(ReadPrinterCommandLine({"status", "-h", "h:99999", "-d", "x"})), "");
   EXPECT_EQ(PrinterUriOfServer(ReadPrinterCommandLine({"submit", "-d", "tz100", "a.bes"})), "");
   EXPECT_EQ(PrinterUriOfServer(ReadPrinterCommandLine({"add", "-h", "h:1", "-d", "x"})), "");
   EXPECT_EQ(PrinterUriOfServer(ReadPrinterCommandLine({"submit", "-h", "h:1", "-d", "x", "-u", "ipp://o/ipp/print/x"})), "");
