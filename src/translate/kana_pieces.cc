@@ -161,7 +161,8 @@ Joining JoiningOf(const Morpheme& m, const Morpheme* previous, const Morpheme* n
     if (sub == "非自立") return afterTe ? Joining::Apart : Joining::Attached;
     return Joining::Independent;
   }
-  if (pos == "接頭詞") return Joining::Prefix;
+  // 約 before a number is a word of its own (ヤク 8マン); other prefixes join (ダイ1, オチャ).
+  if (pos == "接頭詞") return m.surface == "約" ? Joining::Independent : Joining::Prefix;
   if (pos == "名詞") {
     if (sub == "接尾") {
       if (IsTitle(m) && previous && (IsName(*previous) || LatinOf(previous->surface))) {

@@ -78,6 +78,16 @@ try:
         ".filter(p => p.querySelector('svg')).map(p => p.querySelectorAll('circle').length);")
     pictures = dots
     say("pages", len(pages), "pictures", len(pictures), "dots", ",".join(map(str, dots)))
+    # The cells of these pages to take away, fetched as the browser's download would.
+    for kind in ("pef", "brf"):
+        link = english.find_element(By.ID, "download-" + kind)
+        say("download-" + kind, link.get_attribute("download"))
+        text = english.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "fetch(arguments[0]).then(r => r.text()).then(done, e => done('failed: ' + e));",
+            link.get_attribute("href"))
+        with open(os.path.join(work, "preview." + kind), "w", encoding="utf-8", newline="") as f:
+            f.write(text)
     english.find_element(By.ID, "emboss").click()
     WebDriverWait(english, 30).until(lambda d: d.find_elements(By.ID, "message"))
     say("emboss", english.find_element(By.ID, "message").text)

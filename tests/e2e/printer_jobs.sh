@@ -53,6 +53,22 @@ expect_stream "BASE sent as octet-stream" "$job" "'$BASE'"
 job=$(job_for "$BES" application/octet-stream 'ATTR keyword tenji-line-layout serial')
 expect_stream "BES sent as octet-stream, serial layout" "$job" "--device COM1:9600,N,8,1 '$BES'"
 
+# BRF, PEF and Unicode braille, by their types and as octet-stream: the stream of the BASE
+# document with the same cells.
+DOCS="python3 $(cd "${TENJI_SOURCE:?}" && pwd)/tests/e2e/cell_documents.py"
+printf 'a b\r\nc\r\n\f\r\n,brl\r\n\f' > "$work/source.brf"
+$DOCS base < "$work/source.brf" > "$work/cells.BSE"
+for format in brf:application/x-brf pef:application/x-pef+xml unicode:text/plain; do
+  extension=${format%%:*}
+  $DOCS "$extension" < "$work/source.brf" > "$work/cells.$extension"
+  job=$(job_for "$work/cells.$extension" "${format#*:}")
+  expect_stream "$extension as ${format#*:}" "$job" "'$work/cells.BSE'"
+  job=$(job_for "$work/cells.$extension" application/octet-stream)
+  expect_stream "$extension as octet-stream" "$job" "'$work/cells.BSE'"
+done
+job=$(job_for "$BASE" text/plain)
+expect_stream "BASE sent as text" "$job" "'$BASE'"
+
 # The printer's defaults, set as the command line sets them, reach a job that names none.
 client modify -d emb -o tenji-margin-default=5 -o tenji-pen-default=small > modify.out 2>&1 ||
   fail "modify: $(cat modify.out)"

@@ -26,7 +26,7 @@ WRONG_ENGLISH = ["Heavyweight", "Borderless", "Orientation", "Print Quality", "R
 
 # Names that stay as they are in a Japanese page: the program, the embosser and its language,
 # the document formats, the plotter's line ends and pens, the paper and the network's terms.
-NAMES = {"TZ", "HP", "GL", "BES", "BASE", "JIS", "CR", "LF", "SP", "URI", "DNS", "SD", "IP",
+NAMES = {"TZ", "HP", "GL", "BES", "BASE", "BRF", "PEF", "JIS", "CR", "LF", "SP", "URI", "DNS", "SD", "IP",
          "IPv", "MiB", "mm", "USB"}
 # Texts that name things of the machine: the program, the printer, URIs and paths.
 MACHINE_TEXT = re.compile(r"tenjiplot-printer|tenjiplot|[a-z]+:(//)?[^\s]*|/[\w./-]+|\b%s\b" % re.escape(printer))

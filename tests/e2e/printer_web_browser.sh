@@ -25,6 +25,14 @@ done
 "$CONVERT" --svg "$work/svg" "$SAMPLES/FIGURES.BES" > /dev/null
 sheets=$(ls "$work/svg" | wc -l)
 [[ "$(line pages)" == "$sheets pictures $sheets dots "* ]] || fail "the preview shows $(line pages), the sample has $sheets pages"
+# Its downloads hold the cells of the pages shown, as the converter writes them.
+[ "$(line download-pef)" = FIGURES.pef ] && [ "$(line download-brf)" = FIGURES.brf ] ||
+  fail "the downloads are named $(line download-pef) and $(line download-brf)"
+"$CONVERT" --pef "$work/want.pef" --brf "$work/want.brf" "$SAMPLES/FIGURES.BES" 2> /dev/null
+cmp -s "$work/want.brf" "$work/preview.brf" || fail "the BRF download differs from the converter's"
+grep -v 'dc:identifier\|dc:date' "$work/want.pef" > "$work/want-cells.pef"
+grep -v 'dc:identifier\|dc:date' "$work/preview.pef" > "$work/preview-cells.pef"
+cmp -s "$work/want-cells.pef" "$work/preview-cells.pef" || fail "the PEF download differs from the converter's"
 [[ "$(line emboss)" =~ ^Job\ ([0-9]+)\ made\.$ ]] || fail "the Emboss button says \"$(line emboss)\""
 job=${BASH_REMATCH[1]:-}
 if [ -n "$job" ]; then

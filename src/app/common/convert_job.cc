@@ -13,6 +13,7 @@
 #include "formats/document_header.hh"
 #include "job/print_job.hh"
 #include "platform/base/shift_jis.hh"
+#include "platform/system/date_text.hh"
 #include "platform/system/output_directory.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/standard_streams.hh"
@@ -91,6 +92,29 @@ std::unique_ptr<ConvertedDocument> ConvertCellDocument(const ConversionJob& job,
   converted->files =
       std::make_unique<ServedDocument>(files, path, *converted->scratch.reader);
   return converted;
+}
+
+// Writes the cells of the run's pages as `wanted` asks; false after a failure, told.
+bool WriteExport(const ConversionJob& job, const CellExport& wanted, FileSystem& files,
+                 ConversionReport& report) {
+  Opened<ByteSink> file = OpenOutputFile(wanted.path);
+  if (file.error != 0) {
+    report.Failure("cannot write " + wanted.path + ": " + ErrorText(file.error));
+    return false;
+  }
+  try {
+    const std::string& path = job.settings.fileName;
+    const std::string name =
+        path == "-" ? "standard-input" : path.substr(path.find_last_of('/') + 1);
+    CellExportOutcome outcome =
+        ExportCells(job.settings, files, job.indent, wanted.format, *file.channel,
+                    "tenjiplot:" + IsoTimeNow() + ":" + name, IsoDateToday());
+    report.ExportLeftOut(outcome, wanted.name.empty() ? wanted.path : wanted.name);
+  } catch (const DocumentWriteFailed& failure) {
+    report.Failure("cannot write " + wanted.path + ": " + ErrorText(failure.error));
+    return false;
+  }
+  return true;
 }
 
 // The text translated into a BASE document in a private file, as tenjiplot-translate would
@@ -215,11 +239,16 @@ int RunConversionJob(const ConversionJob& givenJob, FileSystem& givenFiles, Devi
         return 1;
       }
     }
-    RunPrintJob(settings, platform, channels);
-    pageDone();
-    if (!anyEmbossed && !answers.Stopped()) report.NothingToEmboss(settings.startPage, lastPage);
-    if (pictures) pictures->EndPage();
-    CloseChannels(channels);
+    if (job.stream) {
+      RunPrintJob(settings, platform, channels);
+      pageDone();
+      if (!anyEmbossed && !answers.Stopped()) report.NothingToEmboss(settings.startPage, lastPage);
+      if (pictures) pictures->EndPage();
+      CloseChannels(channels);
+    }
+    if (!answers.Stopped())
+      for (const CellExport& wanted : job.exports)
+        if (!WriteExport(job, wanted, files, report)) return 1;
   } catch (const JobAbandoned& abandoned) {
     CloseChannels(channels);
     // The picture of the page that failed shows the dots sent before the failure.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/common/cell_document_job.hh"
+#include "app/common/cell_export.hh"
 #include "app/common/job_request.hh"
 #include "translate/translator_source.hh"
 #include "job/job_settings.hh"
@@ -18,6 +19,9 @@ struct ConversionJob {
   std::string svgDirectory;                       // empty: no page pictures
   SheetFitChoices fit;                            // for documents of cells: BRF, PEF, Unicode
   SheetFitWayOut wayOut;                          // how the program names the choices of `fit`
+  // The cells of the embossed pages also written as PEF or BRF, after the stream.
+  std::vector<CellExport> exports;
+  bool stream = true;  // false: only the exports are written, no plotter stream
   // Translates a text document; without one, a text is refused.
   TranslatorSource* translator = nullptr;
   // When raised, the job ends at the next abort poll, with the page advance of that page.
@@ -45,6 +49,12 @@ class ConversionReport {
   // Something the user must know about what was embossed (cells cut, dots left out), said in
   // full; the job goes on.
   virtual void Warning(const std::string& text) = 0;
+  // What writing the cells as PEF or BRF (`name`) could not write: figures, cells outside the
+  // sheet. Said as a warning unless the program says it in its own words.
+  virtual void ExportLeftOut(const CellExportOutcome& outcome, const std::string& name) {
+    std::string warning = CellExportWarning(outcome, name);
+    if (!warning.empty()) Warning(warning);
+  }
 };
 
 // Runs the job: the format check (for BRF, PEF and Unicode braille: reading the whole document

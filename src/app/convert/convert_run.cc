@@ -162,6 +162,9 @@ int RunConversion(const ConvertOptions& options) {
       [&report](const std::string& problem) { report.Warning(problem); });
   ConversionJob job = ConversionJobOf(request, request.ranges.front());
   job.translator = &translator;
+  job.exports = options.exports;
+  // Asked only for PEF or BRF, the converter writes no plotter stream to standard output.
+  job.stream = options.exports.empty() || options.send || !options.output.empty();
   if (!options.send) return RunConversionJob(job, files, output, report);
   // With --send the device text is opened as the dialogue opens it; the converter's screen is
   // its standard output, and a file name is a path of this machine as it stands.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/common/convert_job.hh"
+#include "app/common/document_formats.hh"
 #include "app/common/job_request.hh"
 #include "app/common/sniffed_format.hh"
 #include "app/common/svg_pages.hh"
@@ -39,6 +40,10 @@ std::array<std::atomic<int>, kPreviewSlots> uploadInSlot{};
 
 std::string SlotDocument(int slot) { return Spool() + "/preview-" + std::to_string(slot) + ".doc"; }
 std::string SlotPictures(int slot) { return Spool() + "/preview-" + std::to_string(slot); }
+// The cells of a preview's pages as the two exchange formats, offered for download.
+std::string SlotCells(int slot, CellExportFormat format) {
+  return SlotPictures(slot) + (format == CellExportFormat::Pef ? "/cells.pef" : "/cells.brf");
+}
 
 std::optional<std::string> ReadWhole(const std::string& path, std::size_t limit) {
   std::ifstream file(path, std::ios::binary);
@@ -84,10 +89,17 @@ class PreviewReport : public ConversionReport {
   void Warning(const std::string& text) override {
     warnings += (warnings.empty() ? "" : "; ") + text;
   }
+  // Both downloads leave out the same figures: the page names them once, in its own words.
+  void ExportLeftOut(const CellExportOutcome& outcome, const std::string&) override {
+    if (outcome.pagesWithFigures.empty() || !figurePages.empty()) return;
+    for (int page : outcome.pagesWithFigures)
+      figurePages += (figurePages.empty() ? "" : ", ") + std::to_string(page);
+  }
 
   std::vector<int> pages;
   PageMessage problem;
   std::string warnings;
+  std::string figurePages;  // the pages whose figures the downloads leave out
 };
 
 // What the form asks for, checked with the printer's own parsers.
@@ -191,7 +203,10 @@ PreviewReport DrawPages(int slot, DocumentFormat format, const PreviewChoice& ch
   PosixFileSystem files(OtherDocuments::Spool);
   Discard output;
   PreviewReport report;
-  RunConversionJob(ConversionJobOf(request, request.ranges.front()), files, output, report);
+  ConversionJob job = ConversionJobOf(request, request.ranges.front());
+  job.exports = {{CellExportFormat::Pef, SlotCells(slot, CellExportFormat::Pef), "the PEF download"},
+                 {CellExportFormat::Brf, SlotCells(slot, CellExportFormat::Brf), "the BRF download"}};
+  RunConversionJob(job, files, output, report);
   return report;
 }
 
@@ -218,6 +233,22 @@ void ShowPages(pappl_client_t* client, const std::string& action, int upload, co
                         "<p><input type=\"submit\" id=\"emboss\" value=\"%s\"></p></form>\n",
                         upload, choice.startPage, choice.endPage, choice.margin, choice.pen.c_str(),
                         Loc(client, "Emboss"));
+  // The cells of these pages to take away, as PEF and as BRF.
+  std::string base = choice.documentName.empty() ? "preview" : choice.documentName;
+  if (std::size_t dot = base.rfind('.'); dot != std::string::npos && dot > 0) base.resize(dot);
+  papplClientHTMLPuts(client, "<p>");
+  for (const char* extension : {"pef", "brf"}) {
+    papplClientHTMLPrintf(client, "<a class=\"btn\" id=\"download-%s\" href=\"%s?download=%s&amp;upload=%d\" download=\"",
+                          extension, action.c_str(), extension, upload);
+    papplClientHTMLEscape(client, (base + "." + extension).c_str(), 0);
+    papplClientHTMLPrintf(client, "\">%s</a> ", Loc(client, extension[0] == 'p' ? "Download PEF" : "Download BRF"));
+  }
+  papplClientHTMLPuts(client, "</p>\n");
+  if (!report.figurePages.empty()) {
+    papplClientHTMLPuts(client, "<p id=\"downloads-note\">");
+    papplClientHTMLEscape(client, LocalisedMessage(client, PageMessage{"figures not in downloads", 0, 0, report.figurePages}).c_str(), 0);
+    papplClientHTMLPuts(client, "</p>\n");
+  }
   for (int page : report.pages) {
     std::optional<std::string> svg =
         ReadWhole(SlotPictures(slot) + "/" + SvgPages::FileName(page), 16 * 1024 * 1024);
@@ -305,6 +336,44 @@ void Emboss(pappl_client_t* client, pappl_printer_t* printer, int numForm, cups_
   papplClientHTMLPrintf(client, "<p><a class=\"btn\" id=\"jobs\" href=\"%s\">%s</a></p>\n", jobs, Loc(client, "Jobs"));
 }
 
+// Answers ?download=pef|brf&upload=N with the cells of that preview; false for any other GET.
+bool Download(pappl_client_t* client) {
+  // Without a query there is nothing to read: the form reader would wait for a body instead.
+  const char* options = papplClientGetOptions(client);
+  if (options == nullptr || *options == '\0') return false;
+  cups_option_t* query = nullptr;
+  int numQuery = papplClientGetForm(client, &query);
+  const char* wanted = cupsGetOption("download", numQuery, query);
+  const char* uploadText = cupsGetOption("upload", numQuery, query);
+  std::optional<CellExportFormat> format;
+  if (wanted && std::strcmp(wanted, "pef") == 0) format = CellExportFormat::Pef;
+  if (wanted && std::strcmp(wanted, "brf") == 0) format = CellExportFormat::Brf;
+  int upload = -1;
+  if (uploadText != nullptr && *uploadText != '\0') {
+    const char* end = uploadText + std::strlen(uploadText);
+    if (std::from_chars(uploadText, end, upload).ptr != end) upload = -1;
+  }
+  cupsFreeOptions(numQuery, query);
+  if (!wanted) return false;
+  const int slot = upload >= 0 ? upload % kPreviewSlots : -1;
+  std::optional<std::string> bytes;
+  if (format && slot >= 0 && uploadInSlot[slot] == upload + 1)
+    bytes = ReadWhole(SlotCells(slot, *format), 64 * 1024 * 1024);
+  if (!bytes) {
+    papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
+    return true;
+  }
+  const char* type = NamesOf(*format == CellExportFormat::Pef ? DocumentFormat::Pef : DocumentFormat::Brf)
+                         .mimeType.data();
+  if (papplClientRespond(client, HTTP_STATUS_OK, nullptr, type, 0, bytes->size())) {
+    http_t* http = papplClientGetHTTP(client);
+    httpWrite2(http, bytes->data(), bytes->size());
+    // Sent now, not when the connection is next used or closed: the browser waits for the end.
+    httpFlushWrite(http);
+  }
+  return true;
+}
+
 bool PreviewResource(pappl_client_t* client, void* data) {
   pappl_system_t* system = papplClientGetSystem(client);
   const int printerId = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
@@ -340,6 +409,7 @@ bool PreviewResource(pappl_client_t* client, void* data) {
     papplClientHTMLPrinterFooter(client);
     return true;
   }
+  if (Download(client)) return true;
   papplClientHTMLPrinterHeader(client, printer, Loc(client, "Preview"), 0, nullptr, nullptr);
   ShowForm(client, action, PreviewChoice{});
   papplClientHTMLPrinterFooter(client);
