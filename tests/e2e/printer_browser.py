@@ -17,7 +17,10 @@ def browser(language):
     options = webdriver.ChromeOptions()
     for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
-                 "--user-data-dir=" + tempfile.mkdtemp(dir=work), "--lang=" + language):
+                 "--user-data-dir=" + tempfile.mkdtemp(dir=work), "--lang=" + language,
+                 # Chromium looks names up on its own while a page loads; where no name server
+                 # answers, each look-up held the page for 5 s. The server is localhost.
+                 "--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE localhost"):
         options.add_argument(flag)
     # Root may run chromium only without its sandbox.
     if os.geteuid() == 0:

@@ -52,7 +52,10 @@ def browser():
     options = webdriver.ChromeOptions()
     for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
-                 "--user-data-dir=" + tempfile.mkdtemp(dir=work)):
+                 "--user-data-dir=" + tempfile.mkdtemp(dir=work),
+                 # Chromium looks names up on its own while a page loads; where no name server
+                 # answers, each look-up held the page for 5 s. The server is localhost.
+                 "--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE localhost"):
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")

@@ -17,6 +17,7 @@
 #include "app/printer/printer_driver.hh"
 #include "app/printer/printer_system.hh"
 #include "app/printer/state_save_request.hh"
+#include "app/printer/submit_errors.hh"
 #include "mecab/mecab_translator.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/printer_host.hh"
@@ -119,6 +120,7 @@ void Usage(void*) {
 }
 
 int Run(int argc, char** argv) {
+  KeepSubmitErrors();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   PrinterCommandLine line = ReadPrinterCommandLine(arguments);
 
