@@ -105,7 +105,9 @@ bool IsName(const Morpheme& m) {
 // The braille spelling of a morpheme's reading, or nothing when it has no kana reading.
 std::optional<std::string> SpellingOf(const Morpheme& m, const Morpheme* previous,
                                       const Morpheme* next) {
-  std::string reading = m.reading;
+  // Some entries give their reading in hiragana.
+  const std::string reading = KatakanaOf(m.reading);
+  const std::string pronunciation = KatakanaOf(m.pronunciation);
   if (reading.empty() || !IsKanaOnly(reading)) {
     if (!IsKanaOnly(m.surface)) return std::nullopt;
     return KatakanaOf(m.surface);
@@ -121,7 +123,7 @@ std::optional<std::string> SpellingOf(const Morpheme& m, const Morpheme* previou
        (Is(*next, "助詞") && (next->surface == "の" || next->surface == "で")))) {
     return "ナン";
   }
-  std::string spelt = BrailleSpellingOf(reading, m.pronunciation);
+  std::string spelt = BrailleSpellingOf(reading, pronunciation);
   // A verb's own final う is written as it is: 思う オモウ, 言う イウ.
   if (Is(m, "動詞") && m.conjugationForm == "基本形" && EndsWith(reading, "ウ") &&
       EndsWith(spelt, "ー")) {

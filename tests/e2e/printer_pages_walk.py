@@ -96,6 +96,7 @@ def walk(driver, language):
         driver.get(base + path)
         print("took", path, round(time.monotonic() - started, 2), file=sys.stderr, flush=True)
         say_findings(language, path, driver.execute_script(READ_PAGE))
+        say_outside_requests(driver, language, path)
         walked += 1
     # The Preview page with a document shown, and the answer of its Emboss button.
     driver.get(base + f"/{printer}/preview")
@@ -109,6 +110,17 @@ def walk(driver, language):
     print("message", language, driver.find_element(By.ID, "message").text, flush=True)
     walked += 2
     print("walked", language, walked, flush=True)
+
+
+# What the page asked for beyond the printer: the browser may not reach such hosts (its resolver
+# knows localhost alone), but a user's browser would.
+OUTSIDE = "return performance.getEntriesByType('resource').map(e => e.name)" \
+          ".filter(n => !n.startsWith(location.origin + '/') && !n.startsWith('data:'))"
+
+
+def say_outside_requests(driver, language, path):
+    for name in driver.execute_script(OUTSIDE):
+        print("outside", language, path + ":", name, flush=True)
 
 
 def say_findings(language, path, text):

@@ -28,8 +28,8 @@ bool HeaderAccepted(DocumentChannel& document, DocumentFormat format, Conversion
   return check.valid;
 }
 
-std::string SvgFailureText(const SvgWriteFailed& failure) {
-  return "cannot write the page picture " + failure.path + ": " + ErrorText(failure.error);
+void TellSvgFailure(ConversionReport& report, const SvgWriteFailed& failure) {
+  report.NumberedFailure(failure.error, "cannot write the page picture " + failure.path);
 }
 
 std::string ErrorTextIn(int number, const char* codeSet) {
@@ -43,6 +43,10 @@ std::string ErrorTextIn(int number, const char* codeSet) {
 std::string ErrorText(int number) { return ErrorTextIn(number, LocaleCodeSet()); }
 
 std::string ErrorTextUtf8(int number) { return ErrorTextIn(number, "UTF-8"); }
+
+void ConversionReport::NumberedFailure(int number, const std::string& what) {
+  Failure(what + ": " + ErrorText(number));
+}
 
 ConversionJob ConversionJobOf(const JobRequest& request, const PageRange& range) {
   ConversionJob job;
@@ -71,8 +75,9 @@ std::unique_ptr<ConvertedDocument> ConvertCellDocument(const ConversionJob& job,
   auto converted = std::make_unique<ConvertedDocument>();
   converted->scratch = OpenScratchFile();
   if (converted->scratch.error != 0) {
-    report.Failure("cannot make the embosser's copy of the document in the temporary folder " +
-                   converted->scratch.folder + ": " + ErrorText(converted->scratch.error));
+    report.NumberedFailure(converted->scratch.error,
+                           "cannot make the embosser's copy of the document in the temporary folder " +
+                               converted->scratch.folder);
     return nullptr;
   }
   CellDocumentConversion conversion;
@@ -80,8 +85,9 @@ std::unique_ptr<ConvertedDocument> ConvertCellDocument(const ConversionJob& job,
     conversion = ConvertToBaseDocument(job.settings.format, *opened.channel, trap,
                                        *converted->scratch.writer, job.fit, job.wayOut);
   } catch (const DocumentWriteFailed& failure) {
-    report.Failure("cannot make the embosser's copy of the document in the temporary folder " +
-                   converted->scratch.folder + ": " + ErrorText(failure.error));
+    report.NumberedFailure(failure.error,
+                           "cannot make the embosser's copy of the document in the temporary folder " +
+                               converted->scratch.folder);
     return nullptr;
   }
   if (!conversion.refusal.empty()) {
@@ -133,8 +139,9 @@ std::unique_ptr<ConvertedDocument> TranslateTextDocument(const ConversionJob& jo
   auto converted = std::make_unique<ConvertedDocument>();
   converted->scratch = OpenScratchFile();
   if (converted->scratch.error != 0) {
-    report.Failure("cannot make the embosser's copy of the document in the temporary folder " +
-                   converted->scratch.folder + ": " + ErrorText(converted->scratch.error));
+    report.NumberedFailure(converted->scratch.error,
+                           "cannot make the embosser's copy of the document in the temporary folder " +
+                               converted->scratch.folder);
     return nullptr;
   }
   TextDocumentConversion conversion;
@@ -142,8 +149,9 @@ std::unique_ptr<ConvertedDocument> TranslateTextDocument(const ConversionJob& jo
     conversion = TranslateToBaseDocument(*opened.channel, *job.translator,
                                          *converted->scratch.writer);
   } catch (const DocumentWriteFailed& failure) {
-    report.Failure("cannot make the embosser's copy of the document in the temporary folder " +
-                   converted->scratch.folder + ": " + ErrorText(failure.error));
+    report.NumberedFailure(failure.error,
+                           "cannot make the embosser's copy of the document in the temporary folder " +
+                               converted->scratch.folder);
     return nullptr;
   }
   if (conversion.readError != 0) trap(ErrorReport{conversion.readError, false});
@@ -234,8 +242,8 @@ int RunConversionJob(const ConversionJob& givenJob, FileSystem& givenFiles, Devi
     if (pictures) {
       int error = MakeDirectoryIfMissing(job.svgDirectory);
       if (error != 0) {
-        report.Failure("cannot make the folder " + job.svgDirectory + " for the page pictures: " +
-                       ErrorText(error));
+        report.NumberedFailure(error, "cannot make the folder " + job.svgDirectory +
+                                          " for the page pictures");
         return 1;
       }
     }
@@ -256,14 +264,14 @@ int RunConversionJob(const ConversionJob& givenJob, FileSystem& givenFiles, Devi
       try {
         pictures->EndPage();
       } catch (const SvgWriteFailed& failure) {
-        report.Failure(SvgFailureText(failure));
+        TellSvgFailure(report, failure);
       }
     }
     report.JobError(abandoned.report.number);
     return 1;
   } catch (const SvgWriteFailed& failure) {
     CloseChannels(channels);
-    report.Failure(SvgFailureText(failure));
+    TellSvgFailure(report, failure);
     return 1;
   }
   return 0;

@@ -46,6 +46,9 @@ class ConversionReport {
   virtual void JobError(int number) = 0;
   // Any other failure, said in full.
   virtual void Failure(const std::string& text) = 0;
+  // A failure with an error number: `what` says in English what could not be done ("cannot
+  // write the page picture P"). By default one line with the number's message.
+  virtual void NumberedFailure(int number, const std::string& what);
   // Something the user must know about what was embossed (cells cut, dots left out), said in
   // full; the job goes on.
   virtual void Warning(const std::string& text) = 0;

@@ -78,6 +78,9 @@ class FilterReport : public ConversionReport {
       TellError(number, EnglishErrorMessage(number));
   }
   void Failure(const std::string& text) override { Tell("ERROR:", text); }
+  void NumberedFailure(int number, const std::string& what) override {
+    TellError(number, what + ": " + EnglishErrorMessage(number));
+  }
   void Warning(const std::string& text) override { Tell("WARNING:", text); }
 
  private:

@@ -12,6 +12,7 @@
 #include "app/printer/add_printer_page.hh"
 #include "app/printer/printer_logins.hh"
 #include "app/printer/cell_icon.hh"
+#include "app/printer/page_style.hh"
 #include "app/printer/configuration_page.hh"
 #include "app/printer/document_types.hh"
 #include "app/common/document_formats.hh"
@@ -192,6 +193,8 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   const CellIcons& icons = PrinterIcons();
   papplSystemAddResourceData(system, "/favicon.png", "image/png", icons.medium.data(), icons.medium.size());
   papplSystemAddResourceData(system, "/navicon.png", "image/png", icons.small.data(), icons.small.size());
+  const std::string_view style = PrinterPageStyle();
+  papplSystemAddResourceData(system, "/style.css", "text/css", style.data(), style.size());
   // The drivers before the state, whose printers need them.
   papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, AddPrinterPages,
                                FillPrinterDriver, &setup);
