@@ -19,6 +19,7 @@
 #include "app/common/svg_pages.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/page_message.hh"
+#include "app/printer/text_preview.hh"
 #include "app/printer/preview_job.hh"
 #include "app/printer/preview_uploads.hh"
 #include "app/printer/printer_job_request.hh"
@@ -174,7 +175,7 @@ void ShowForm(pappl_client_t* client, const std::string& action, const PreviewCh
   papplClientHTMLPrintf(client,
                         "<table class=\"form\"><tbody>\n"
                         "<tr><th>%s:</th><td><input type=\"file\" name=\"document\" id=\"document\" "
-                        "accept=\".bes,.BES,.bse,.BSE\" required onchange=\"this.form.document_name.value = "
+                        "accept=\".bes,.BES,.bse,.BSE,.txt,.TXT\" required onchange=\"this.form.document_name.value = "
                         "this.files.length ? this.files[0].name : ''\">"
                         "<input type=\"hidden\" name=\"document_name\"></td></tr>\n"
                         "<tr><th>%s:</th><td><input type=\"number\" name=\"start\" min=\"1\" max=\"32767\" value=\"%d\"></td></tr>\n"
@@ -224,8 +225,9 @@ PreviewReport DrawPages(const PreviewUpload& upload, DocumentFormat format, cons
   return report;
 }
 
+// `text`: the upload was a text, translated into the upload's BASE document.
 void ShowPages(pappl_client_t* client, const std::string& action, const PreviewUpload& upload,
-               const PreviewChoice& choice, const PreviewReport& report) {
+               const PreviewChoice& choice, const PreviewReport& report, const TextPreview* text = nullptr) {
   if (!report.problem.empty())
     ShowMessage(client, report.problem);
   else if (!report.warnings.empty())
@@ -256,7 +258,14 @@ void ShowPages(pappl_client_t* client, const std::string& action, const PreviewU
     papplClientHTMLEscape(client, (base + "." + extension).c_str(), 0);
     papplClientHTMLPrintf(client, "\">%s</a> ", Loc(client, extension[0] == 'p' ? "Download PEF" : "Download BRF"));
   }
+  if (text) {
+    papplClientHTMLPrintf(client, "<a class=\"btn\" id=\"download-base\" href=\"%s?download=base&amp;upload=%s\" download=\"",
+                          action.c_str(), upload.name.c_str());
+    papplClientHTMLEscape(client, (base + ".bse").c_str(), 0);
+    papplClientHTMLPrintf(client, "\">%s</a>", Loc(client, "Download the BASE document"));
+  }
   papplClientHTMLPuts(client, "</p>\n");
+  if (text) ShowTranslationNotes(client, *text);
   if (!report.figurePages.empty()) {
     papplClientHTMLPuts(client, "<p id=\"downloads-note\">");
     papplClientHTMLEscape(client, LocalisedMessage(client, PageMessage{"figures not in downloads", 0, 0, report.figurePages}).c_str(), 0);
@@ -265,13 +274,17 @@ void ShowPages(pappl_client_t* client, const std::string& action, const PreviewU
   for (int page : report.pages) {
     std::optional<std::string> svg =
         ReadWhole(upload.pictures + "/" + SvgPages::FileName(page), 16 * 1024 * 1024);
-    papplClientHTMLPrintf(client, "<figure class=\"page\" id=\"page-%d\"><figcaption>%s %d</figcaption>\n",
-                          page, Loc(client, "Page"), page);
+    papplClientHTMLPrintf(client, "<figure class=\"page\" id=\"page-%d\"%s><figcaption>%s %d</figcaption>\n",
+                          page, text ? " style=\"display:flex;flex-wrap:wrap;gap:1em;align-items:flex-start\"" : "",
+                          Loc(client, "Page"), page);
     if (svg) {
       // The picture is the program's own drawing; it starts at its <svg> element.
       std::size_t start = svg->find("<svg");
       papplClientHTMLPuts(client, svg->c_str() + (start == std::string::npos ? 0 : start));
     }
+    // Beside the picture, the page's lines as braille and kana for the transcriber to read.
+    if (text && page >= 1 && static_cast<std::size_t>(page) <= text->pages.size())
+      ShowBrailleLines(client, text->pages[static_cast<std::size_t>(page) - 1], page);
     papplClientHTMLPuts(client, "</figure>\n");
   }
 }
@@ -285,8 +298,23 @@ bool Upload(pappl_client_t* client, PrinterApp& app, const std::string& session,
   std::optional<DocumentFormat> format;
   if (bytes)
     format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
+  // A .txt that holds no braille is a text, in Latin letters alone too.
+  if (bytes && !format && FormatOfExtension(choice.documentName) == DocumentFormat::Text)
+    format = DocumentFormat::Text;
+  // A text is translated now: the preview, its pictures and its job are of its BASE document.
+  std::optional<TextPreview> text;
+  if (!choice.error && bytes && format == DocumentFormat::Text && app.translator != nullptr) {
+    text = TranslateForPreview(*bytes, *app.translator);
+    if (!text->failure.empty()) {
+      ShowMessage(client, PageMessage{"not translated", 0, 0, text->failure});
+      ShowForm(client, action, choice);
+      return false;
+    }
+    bytes = text->base;
+    format = DocumentFormat::Base;
+  }
   if (!choice.error && !bytes) choice.error = "no upload";
-  if (!choice.error && !format) choice.error = "neither format";
+  if (!choice.error && (!format || format == DocumentFormat::Text)) choice.error = "neither format";
   if (choice.error) {
     ShowMessage(client, PageMessage{choice.error, 0, 0, kNeitherFormatText});
     ShowForm(client, action, choice);
@@ -300,7 +328,7 @@ bool Upload(pappl_client_t* client, PrinterApp& app, const std::string& session,
     return false;
   }
   // The upload's format is told again by the file's own marks; nothing else is kept.
-  ShowPages(client, action, upload, choice, DrawPages(upload, *format, choice));
+  ShowPages(client, action, upload, choice, DrawPages(upload, *format, choice), text ? &*text : nullptr);
   return true;
 }
 
@@ -355,6 +383,8 @@ bool Download(pappl_client_t* client, PrinterApp& app, const std::string& sessio
   std::optional<CellExportFormat> format;
   if (wanted && std::strcmp(wanted, "pef") == 0) format = CellExportFormat::Pef;
   if (wanted && std::strcmp(wanted, "brf") == 0) format = CellExportFormat::Brf;
+  // The BASE document of a translated text is the upload's own document.
+  const bool baseDocument = wanted && std::strcmp(wanted, "base") == 0;
   // Only the session that uploaded the document finds it.
   std::optional<PreviewUpload> upload;
   if (uploadText != nullptr) upload = app.previews.Find(session, uploadText);
@@ -362,12 +392,19 @@ bool Download(pappl_client_t* client, PrinterApp& app, const std::string& sessio
   if (!wanted) return false;
   std::optional<std::string> bytes;
   if (format && upload) bytes = ReadWhole(UploadCells(*upload, *format), 64 * 1024 * 1024);
+  if (baseDocument && upload) {
+    bytes = ReadWhole(upload->document, 64 * 1024 * 1024);
+    if (bytes && SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size()) !=
+                     DocumentFormat::Base)
+      bytes.reset();
+  }
   if (!bytes) {
     papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
     return true;
   }
-  const char* type = NamesOf(*format == CellExportFormat::Pef ? DocumentFormat::Pef : DocumentFormat::Brf)
-                         .mimeType.data();
+  const char* type = baseDocument ? NamesOf(DocumentFormat::Base).mimeType.data()
+                     : NamesOf(*format == CellExportFormat::Pef ? DocumentFormat::Pef : DocumentFormat::Brf)
+                           .mimeType.data();
   if (papplClientRespond(client, HTTP_STATUS_OK, nullptr, type, 0, bytes->size())) {
     http_t* http = papplClientGetHTTP(client);
     httpWrite2(http, bytes->data(), bytes->size());

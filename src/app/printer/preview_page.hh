@@ -6,6 +6,8 @@
 
 #include "app/printer/printer_app.hh"
 
+#include "translate/translator_source.hh"
+
 namespace tenji {
 
 // The Preview page of a printer: a BES or BASE document uploaded (bounded in size, kept only in

@@ -12,6 +12,7 @@
 #include "app/printer/preview_uploads.hh"
 #include "app/printer/printer_problems.hh"
 #include "app/printer/printer_state_file.hh"
+#include "translate/translator_source.hh"
 
 namespace tenji {
 
@@ -53,6 +54,8 @@ struct PrinterApp {
   JobQueue queue{problems};
   // Says on the pages why a printer cannot reach its device.
   DeviceWatch deviceWatch;
+  // Translates the texts of jobs and of the Preview page; none in a client.
+  TranslatorSource* translator = nullptr;
   std::mutex previewPagesMutex;
   std::list<PreviewPageData> previewPages;
 

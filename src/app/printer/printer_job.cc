@@ -18,6 +18,7 @@
 #include "app/printer/printer_app.hh"
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_job_request.hh"
+#include "app/printer/printer_system.hh"
 #include "platform/base/error_numbers.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/printer_host.hh"
@@ -155,6 +156,7 @@ constexpr std::string_view kEjectOpenSheet = ";AF;";
 
 bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void* data) {
   PrinterApp& app = *static_cast<PrinterApp*>(data);
+  TranslatorSource* translator = app.translator;
   pappl_printer_t* printer = papplJobGetPrinter(job);
   const int printerId = papplPrinterGetID(printer);
   app.queue.JobBegins(printerId, papplJobGetID(job));
@@ -204,9 +206,9 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void* data) {
   WriteMarkerFile(sheetMarker, std::to_string(papplJobGetID(job)));
   JobRequest& request = resolved.request;
   request.document = filename;
-  // Clients send a BASE document as text too: its marks tell it from Unicode braille.
-  if (format == DocumentFormat::UnicodeBraille)
-    format = SniffedFormatOr(files, request.document, *format);
+  // text/plain is Unicode braille or a text to translate, and clients send a BASE document as
+  // text too: the bytes tell.
+  if (format == DocumentFormat::UnicodeBraille) format = TextOrBraille(files, request.document);
   request.format = format;
   // A cancel only raises the job's flag, and a stop of the server asks the same: the job ends
   // at its next abort poll, with that page's advance.
@@ -216,6 +218,7 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void* data) {
     // Each range is the converter's job with that range.
     ConversionJob conversion = ConversionJobOf(request, range);
     conversion.stopAsked = stopAsked;
+    conversion.translator = translator;
     if (RunConversionJob(conversion, files, output, report) != 0) {
       // A sheet the device stopped taking may be half embossed; anything else ended it.
       if (!output.failed) RemoveFileOrFolder(sheetMarker);

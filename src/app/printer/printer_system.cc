@@ -1,5 +1,9 @@
 #include "app/printer/printer_system.hh"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -185,8 +189,13 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   KeepSpoolWriteErrors();
   AddPortSchemes();
   papplSystemSetMIMECallback(system, SniffDocument, nullptr);
-  for (const DocumentFormatNames& names : kDocumentFormats)
+  // text/plain names both Unicode braille and a text: one filter tells them apart.
+  std::vector<std::string_view> filtered;
+  for (const DocumentFormatNames& names : kDocumentFormats) {
+    if (std::find(filtered.begin(), filtered.end(), names.mimeType) != filtered.end()) continue;
+    filtered.push_back(names.mimeType);
     papplSystemAddMIMEFilter(system, names.mimeType.data(), kPlotterMimeType, EmbossDocument, &setup);
+  }
   // The embosser's filter, before PAPPL's image filters, ends these jobs with the reason.
   papplSystemAddMIMEFilter(system, kUnknownMimeType, kPlotterMimeType, EmbossDocument, &setup);
   for (const char* image : kImageMimeTypes)
