@@ -85,9 +85,10 @@ expect_stream "the job's value over the default" "$job" "--margin 1 --pen small 
 for i in $(seq 100); do [ "$(wc -c < emb.prn)" -gt 0 ] && cmp -s emb.prn <("$CONVERT" --margin 2 --pen small "$BASE") && break; sleep 0.1; done
 cmp -s emb.prn <("$CONVERT" --margin 2 --pen small "$BASE") || fail "submit -h: the device holds another stream"
 
-# Neither BES nor BASE: refused at submission with the reason, nothing reaches the device.
+# Neither BES nor BASE: refused at submission with the reason, nothing reaches the device. (The
+# same sent as text/plain is a text to translate: printer_text.sh.)
 printf 'just some text\n' > plain.txt
-for format in application/octet-stream text/plain application/pdf; do
+for format in application/octet-stream application/pdf; do
   job=$(job_for plain.txt "$format")
   [ -n "$job" ] || { grep -q 'client-error-document-format-not-supported' print.out ||
     fail "$format text: $(grep -m1 status-code print.out)"; continue; }

@@ -303,6 +303,18 @@ constexpr PageText kTexts[] = {
     {"bad pen", "Character pen: standard, large or small.", "文字ペン: 標準、大、小のいずれか。"},
     {"upload too large", "The document is larger than 1 MiB, the most the Preview page takes.",
      "文書が 1 MiB を超えています。プレビューに送れるのは 1 MiB までです。"},
+    // A text translated on the Preview page.
+    {"Braille", "Braille", "点字"},
+    {"Kana braille", "Kana braille", "点訳のための仮名"},
+    {"Download the BASE document", "Download the BASE document", "BASE 文書をダウンロード"},
+    {"translation draft",
+     "The braille is a draft translated by rules and a dictionary: a transcriber checks it before "
+     "it is given to a reader.",
+     "この点字は規則と辞書による下書きです。読者に渡す前に、必ず点訳者が確かめてください。"},
+    {"Characters that cannot be read", "Characters that cannot be read (embossed as the question sign):",
+     "読めない文字 (疑問符で打ち出します):"},
+    {"more unreadable", "and %d more", "ほか %d 文字"},
+    {"not translated", "The text cannot be translated: %s", "テキストを点訳できません: %s"},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "app/common/svg_pages.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/page_message.hh"
+#include "app/printer/text_preview.hh"
 #include "app/printer/printer_job.hh"
 #include "app/printer/printer_job_request.hh"
 #include "platform/system/posix_files.hh"
@@ -37,6 +38,12 @@ std::atomic<int> nextSlot{0};
 // The upload each slot holds now, counted from 1 (0: none): the Emboss button names its upload,
 // not only its slot, so a slot taken over by later previews is never embossed in its place.
 std::array<std::atomic<int>, kPreviewSlots> uploadInSlot{};
+
+// What translates an uploaded text.
+TranslatorSource*& PreviewTranslator() {
+  static TranslatorSource* translator = nullptr;
+  return translator;
+}
 
 std::string SlotDocument(int slot) { return Spool() + "/preview-" + std::to_string(slot) + ".doc"; }
 std::string SlotPictures(int slot) { return Spool() + "/preview-" + std::to_string(slot); }
@@ -160,7 +167,7 @@ void ShowForm(pappl_client_t* client, const std::string& action, const PreviewCh
   papplClientHTMLPrintf(client,
                         "<table class=\"form\"><tbody>\n"
                         "<tr><th>%s:</th><td><input type=\"file\" name=\"document\" id=\"document\" "
-                        "accept=\".bes,.BES,.bse,.BSE\" required onchange=\"this.form.document_name.value = "
+                        "accept=\".bes,.BES,.bse,.BSE,.txt,.TXT\" required onchange=\"this.form.document_name.value = "
                         "this.files.length ? this.files[0].name : ''\">"
                         "<input type=\"hidden\" name=\"document_name\"></td></tr>\n"
                         "<tr><th>%s:</th><td><input type=\"number\" name=\"start\" min=\"1\" max=\"32767\" value=\"%d\"></td></tr>\n"
@@ -210,8 +217,9 @@ PreviewReport DrawPages(int slot, DocumentFormat format, const PreviewChoice& ch
   return report;
 }
 
+// `text`: the upload was a text, translated into the slot's BASE document.
 void ShowPages(pappl_client_t* client, const std::string& action, int upload, const PreviewChoice& choice,
-               const PreviewReport& report) {
+               const PreviewReport& report, const TextPreview* text = nullptr) {
   const int slot = upload % kPreviewSlots;
   if (!report.problem.empty())
     ShowMessage(client, report.problem);
@@ -243,7 +251,14 @@ void ShowPages(pappl_client_t* client, const std::string& action, int upload, co
     papplClientHTMLEscape(client, (base + "." + extension).c_str(), 0);
     papplClientHTMLPrintf(client, "\">%s</a> ", Loc(client, extension[0] == 'p' ? "Download PEF" : "Download BRF"));
   }
+  if (text) {
+    papplClientHTMLPrintf(client, "<a class=\"btn\" id=\"download-base\" href=\"%s?download=base&amp;upload=%d\" download=\"",
+                          action.c_str(), upload);
+    papplClientHTMLEscape(client, (base + ".bse").c_str(), 0);
+    papplClientHTMLPrintf(client, "\">%s</a>", Loc(client, "Download the BASE document"));
+  }
   papplClientHTMLPuts(client, "</p>\n");
+  if (text) ShowTranslationNotes(client, *text);
   if (!report.figurePages.empty()) {
     papplClientHTMLPuts(client, "<p id=\"downloads-note\">");
     papplClientHTMLEscape(client, LocalisedMessage(client, PageMessage{"figures not in downloads", 0, 0, report.figurePages}).c_str(), 0);
@@ -252,13 +267,17 @@ void ShowPages(pappl_client_t* client, const std::string& action, int upload, co
   for (int page : report.pages) {
     std::optional<std::string> svg =
         ReadWhole(SlotPictures(slot) + "/" + SvgPages::FileName(page), 16 * 1024 * 1024);
-    papplClientHTMLPrintf(client, "<figure class=\"page\" id=\"page-%d\"><figcaption>%s %d</figcaption>\n",
-                          page, Loc(client, "Page"), page);
+    papplClientHTMLPrintf(client, "<figure class=\"page\" id=\"page-%d\"%s><figcaption>%s %d</figcaption>\n",
+                          page, text ? " style=\"display:flex;flex-wrap:wrap;gap:1em;align-items:flex-start\"" : "",
+                          Loc(client, "Page"), page);
     if (svg) {
       // The picture is the program's own drawing; it starts at its <svg> element.
       std::size_t start = svg->find("<svg");
       papplClientHTMLPuts(client, svg->c_str() + (start == std::string::npos ? 0 : start));
     }
+    // Beside the picture, the page's lines as braille and kana for the transcriber to read.
+    if (text && page >= 1 && static_cast<std::size_t>(page) <= text->pages.size())
+      ShowBrailleLines(client, text->pages[static_cast<std::size_t>(page) - 1], page);
     papplClientHTMLPuts(client, "</figure>\n");
   }
 }
@@ -271,8 +290,23 @@ bool Upload(pappl_client_t* client, int numForm, cups_option_t* form, const std:
   std::optional<DocumentFormat> format;
   if (bytes)
     format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
+  // A .txt that holds no braille is a text, in Latin letters alone too.
+  if (bytes && !format && FormatOfExtension(choice.documentName) == DocumentFormat::Text)
+    format = DocumentFormat::Text;
+  // A text is translated now: the preview, its pictures and its job are of its BASE document.
+  std::optional<TextPreview> text;
+  if (!choice.error && bytes && format == DocumentFormat::Text && PreviewTranslator() != nullptr) {
+    text = TranslateForPreview(*bytes, *PreviewTranslator());
+    if (!text->failure.empty()) {
+      ShowMessage(client, PageMessage{"not translated", 0, 0, text->failure});
+      ShowForm(client, action, choice);
+      return false;
+    }
+    bytes = text->base;
+    format = DocumentFormat::Base;
+  }
   if (!choice.error && !bytes) choice.error = "no upload";
-  if (!choice.error && !format) choice.error = "neither format";
+  if (!choice.error && (!format || format == DocumentFormat::Text)) choice.error = "neither format";
   if (choice.error) {
     ShowMessage(client, PageMessage{choice.error, 0, 0, kNeitherFormatText});
     ShowForm(client, action, choice);
@@ -288,7 +322,7 @@ bool Upload(pappl_client_t* client, int numForm, cups_option_t* form, const std:
   }
   // The slot remembers its format by the file's own marks; nothing else is kept.
   uploadInSlot[slot] = upload + 1;
-  ShowPages(client, action, upload, choice, DrawPages(slot, *format, choice));
+  ShowPages(client, action, upload, choice, DrawPages(slot, *format, choice), text ? &*text : nullptr);
   return true;
 }
 
@@ -348,6 +382,8 @@ bool Download(pappl_client_t* client) {
   std::optional<CellExportFormat> format;
   if (wanted && std::strcmp(wanted, "pef") == 0) format = CellExportFormat::Pef;
   if (wanted && std::strcmp(wanted, "brf") == 0) format = CellExportFormat::Brf;
+  // The BASE document of a translated text is the slot's own document.
+  const bool baseDocument = wanted && std::strcmp(wanted, "base") == 0;
   int upload = -1;
   if (uploadText != nullptr && *uploadText != '\0') {
     const char* end = uploadText + std::strlen(uploadText);
@@ -359,12 +395,19 @@ bool Download(pappl_client_t* client) {
   std::optional<std::string> bytes;
   if (format && slot >= 0 && uploadInSlot[slot] == upload + 1)
     bytes = ReadWhole(SlotCells(slot, *format), 64 * 1024 * 1024);
+  if (baseDocument && slot >= 0 && uploadInSlot[slot] == upload + 1) {
+    bytes = ReadWhole(SlotDocument(slot), 64 * 1024 * 1024);
+    if (bytes && SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size()) !=
+                     DocumentFormat::Base)
+      bytes.reset();
+  }
   if (!bytes) {
     papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
     return true;
   }
-  const char* type = NamesOf(*format == CellExportFormat::Pef ? DocumentFormat::Pef : DocumentFormat::Brf)
-                         .mimeType.data();
+  const char* type = baseDocument ? NamesOf(DocumentFormat::Base).mimeType.data()
+                     : NamesOf(*format == CellExportFormat::Pef ? DocumentFormat::Pef : DocumentFormat::Brf)
+                           .mimeType.data();
   if (papplClientRespond(client, HTTP_STATUS_OK, nullptr, type, 0, bytes->size())) {
     http_t* http = papplClientGetHTTP(client);
     httpWrite2(http, bytes->data(), bytes->size());
@@ -419,6 +462,8 @@ bool PreviewResource(pappl_client_t* client, void* data) {
 }  // namespace
 
 void SetPreviewSpool(const std::string& spoolDirectory) { Spool() = spoolDirectory; }
+
+void SetPreviewTranslator(TranslatorSource* translator) { PreviewTranslator() = translator; }
 
 void AddPreviewPage(pappl_printer_t* printer, void*) {
   char path[256];

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "translate/translator_source.hh"
+
 namespace tenji {
 
 // The Preview page of a printer: a BES or BASE document uploaded (bounded in size, kept only in
@@ -13,6 +15,8 @@ void AddPreviewPage(pappl_printer_t* printer, void* data);
 
 // Where the previews keep their documents and pictures: the server's spool.
 void SetPreviewSpool(const std::string& spoolDirectory);
+// What translates an uploaded text; none: a text is refused.
+void SetPreviewTranslator(TranslatorSource* translator);
 
 // The largest document the page takes.
 inline constexpr std::size_t kPreviewUploadLimit = 1024 * 1024;

@@ -21,6 +21,7 @@
 #include "app/printer/job_attribute_types.hh"
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_job_request.hh"
+#include "app/printer/printer_system.hh"
 #include "platform/base/error_numbers.hh"
 #include "platform/system/posix_files.hh"
 
@@ -263,7 +264,8 @@ void RememberJobValues(const std::string& filename, std::map<std::string, std::s
 
 void ForgetJobValues(const std::string& filename) { TakeRemembered(filename); }
 
-bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
+bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void* data) {
+  TranslatorSource* translator = data ? static_cast<PrinterSetup*>(data)->translator : nullptr;
   pappl_printer_t* printer = papplJobGetPrinter(job);
   const char* deviceUri = papplPrinterGetDeviceURI(printer);
   std::optional<DocumentFormat> format = FormatOfMimeType(papplJobGetFormat(job));
@@ -304,15 +306,16 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
   ClearPrinterProblem(printer);
   JobRequest& request = resolved.request;
   request.document = papplJobGetFilename(job);
-  // Clients send a BASE document as text too: its marks tell it from Unicode braille.
-  if (format == DocumentFormat::UnicodeBraille)
-    format = SniffedFormatOr(files, request.document, *format);
+  // text/plain is Unicode braille or a text to translate, and clients send a BASE document as
+  // text too: the bytes tell.
+  if (format == DocumentFormat::UnicodeBraille) format = TextOrBraille(files, request.document);
   request.format = format;
   for (const PageRange& range : request.ranges) {
     if (*cancel.Flag() != 0) break;
     // Each range is the converter's job with that range.
     ConversionJob conversion = ConversionJobOf(request, range);
     conversion.cancelled = cancel.Flag();
+    conversion.translator = translator;
     if (RunConversionJob(conversion, files, output, report) != 0) return false;
   }
   if (*cancel.Flag() == 0 && !report.told) papplJobSetMessage(job, "embossed");

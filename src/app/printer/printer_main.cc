@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/common/program_version.hh"
+#include "app/common/translated_text.hh"
 #include "app/printer/device_problem.hh"
 #include "app/printer/local_devices.hh"
 #include "app/printer/printer_client.hh"
@@ -17,6 +18,8 @@
 #include "app/printer/printer_system.hh"
 #include "app/printer/state_save_request.hh"
 #include "app/printer/submit_errors.hh"
+#include "mecab/mecab_translator.hh"
+#include "platform/system/posix_files.hh"
 #include "platform/system/printer_host.hh"
 #include "platform/system/replaced_file.hh"
 #include "platform/system/standard_streams.hh"
@@ -131,6 +134,14 @@ int Run(int argc, char** argv) {
 
   PrinterSetup setup;
   setup.programName = kProgram;
+  // The dictionary is loaded when the first text comes; the words files are the user's the
+  // server runs as and the system's.
+  PosixFileSystem wordsFiles;
+  MecabTranslatorSource translator(wordsFiles, {{}, WordsFilesToRead({}), {}},
+                                   [](const std::string& problem) {
+                                     std::fprintf(stderr, "%s: %s\n", kProgram, problem.c_str());
+                                   });
+  setup.translator = &translator;
   setup.runsServer = line.subcommand == "server";
   std::string requested = line.stateDirectory.value_or(EnvironmentVariable(kStateVariable));
   const bool ownDirectory = !requested.empty();

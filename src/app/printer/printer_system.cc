@@ -1,5 +1,9 @@
 #include "app/printer/printer_system.hh"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -174,8 +178,13 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   KeepSpoolWriteErrors();
   AddPortSchemes();
   papplSystemSetMIMECallback(system, SniffDocument, nullptr);
-  for (const DocumentFormatNames& names : kDocumentFormats)
-    papplSystemAddMIMEFilter(system, names.mimeType.data(), kPlotterMimeType, EmbossDocument, nullptr);
+  // text/plain names both Unicode braille and a text: one filter tells them apart.
+  std::vector<std::string_view> filtered;
+  for (const DocumentFormatNames& names : kDocumentFormats) {
+    if (std::find(filtered.begin(), filtered.end(), names.mimeType) != filtered.end()) continue;
+    filtered.push_back(names.mimeType);
+    papplSystemAddMIMEFilter(system, names.mimeType.data(), kPlotterMimeType, EmbossDocument, &setup);
+  }
   papplSystemSetFooterHTML(system, "tenjiplot-printer");
   AddPrinterStrings(system);
   AddAddPrinterPage(system, &setup.fileDeviceFolder);
@@ -190,6 +199,7 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, AddPrinterPages,
                                FillPrinterDriver, &setup);
   SetPreviewSpool(spool);
+  SetPreviewTranslator(setup.translator);
 
   papplSystemSetOperationCallback(system, VendorOperation, &setup);
   if (!setup.runsServer) {

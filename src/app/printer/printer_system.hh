@@ -6,6 +6,7 @@
 
 #include "app/printer/device_watch.hh"
 #include "app/printer/printer_state_file.hh"
+#include "translate/translator_source.hh"
 
 namespace tenji {
 
@@ -24,6 +25,8 @@ struct PrinterSetup {
   bool loadingState = false;
   // Says on the pages why a printer cannot reach its device.
   DeviceWatch deviceWatch;
+  // Translates the texts of jobs and of the Preview page; none in a client.
+  TranslatorSource* translator = nullptr;
 };
 
 // The system of the server, from the -o options: PAPPL's system callback; `data` is the
