@@ -207,10 +207,10 @@ bool TextLineReader::Next(DecodedLine& line) {
     // so that no word is cut, else where no character is split: after a byte below 0x40, which
     // Shift-JIS never uses inside a character, or before a UTF-8 lead byte.
     take = longestPiece_ - longestPiece_ % unit_;
-    const std::string_view held(buffer_.data() + start_, take);
-    std::size_t stop = sentenceEnd_.empty() ? std::string_view::npos : held.rfind(sentenceEnd_);
+    const std::string_view piece(buffer_.data() + start_, take);
+    std::size_t stop = sentenceEnd_.empty() ? std::string_view::npos : piece.rfind(sentenceEnd_);
     while (stop != std::string_view::npos && stop % unit_ != 0 && stop > 0)
-      stop = held.rfind(sentenceEnd_, stop - 1);
+      stop = piece.rfind(sentenceEnd_, stop - 1);
     if (stop != std::string_view::npos && stop % unit_ == 0 && stop >= take / 2) {
       take = stop + sentenceEnd_.size();
     } else if (unit_ == 1) {

@@ -130,8 +130,9 @@ TEST(TextLineReader, ALongLineIsCutAfterAFullStopWhereItHasOne) {
   for (const char* encoding : {"UTF-8", "CP932", "UTF-16LE"}) {
     const std::string utf8 = "あいうえおか。きくけこさしすせそ";
     std::string bytes = utf8;
-    if (std::string_view(encoding) != "UTF-8")
+    if (std::string_view(encoding) != "UTF-8") {
       ASSERT_TRUE(TextConverter(encoding, "UTF-8").Convert(utf8, bytes));
+    }
     const auto lines = AllLines(bytes, {encoding, 0}, std::string_view(encoding) == "UTF-8" ? 24 : 16);
     ASSERT_GE(lines.size(), 2u) << encoding;
     EXPECT_EQ(lines[0].text, "あいうえおか。") << encoding;

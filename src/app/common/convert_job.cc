@@ -66,38 +66,50 @@ struct ConvertedDocument {
   std::unique_ptr<ServedDocument> files;
 };
 
-std::unique_ptr<ConvertedDocument> ConvertCellDocument(const ConversionJob& job, FileSystem& files,
-                                                       const ErrorTrap& trap,
-                                                       ConversionReport& report) {
+// Opens the document and a private file, and lets `write` put the BASE document into the file:
+// `write` tells its own refusals and warnings and returns false after one. A failed write of the
+// private file is told here.
+template <typename Write>
+std::unique_ptr<ConvertedDocument> ConvertIntoScratch(const ConversionJob& job, FileSystem& files,
+                                                      const ErrorTrap& trap,
+                                                      ConversionReport& report, Write write) {
   const std::string path = job.settings.DocumentPath();
   Opened<ReadableFile> opened = files.OpenForReading(path);
   if (opened.error != 0) trap(ErrorReport{opened.error, false});
   auto converted = std::make_unique<ConvertedDocument>();
   converted->scratch = OpenScratchFile();
+  const auto scratchFailed = [&](int error) {
+    report.NumberedFailure(error,
+                           "cannot make the embosser's copy of the document in the temporary folder " +
+                               converted->scratch.folder);
+  };
   if (converted->scratch.error != 0) {
-    report.NumberedFailure(converted->scratch.error,
-                           "cannot make the embosser's copy of the document in the temporary folder " +
-                               converted->scratch.folder);
+    scratchFailed(converted->scratch.error);
     return nullptr;
   }
-  CellDocumentConversion conversion;
   try {
-    conversion = ConvertToBaseDocument(job.settings.format, *opened.channel, trap,
-                                       *converted->scratch.writer, job.fit, job.wayOut);
+    if (!write(*opened.channel, *converted->scratch.writer)) return nullptr;
   } catch (const DocumentWriteFailed& failure) {
-    report.NumberedFailure(failure.error,
-                           "cannot make the embosser's copy of the document in the temporary folder " +
-                               converted->scratch.folder);
+    scratchFailed(failure.error);
     return nullptr;
   }
-  if (!conversion.refusal.empty()) {
-    report.Failure("refused: " + conversion.refusal);
-    return nullptr;
-  }
-  for (const std::string& warning : conversion.warnings) report.Warning(warning);
-  converted->files =
-      std::make_unique<ServedDocument>(files, path, *converted->scratch.reader);
+  converted->files = std::make_unique<ServedDocument>(files, path, *converted->scratch.reader);
   return converted;
+}
+
+std::unique_ptr<ConvertedDocument> ConvertCellDocument(const ConversionJob& job, FileSystem& files,
+                                                       const ErrorTrap& trap,
+                                                       ConversionReport& report) {
+  return ConvertIntoScratch(job, files, trap, report, [&](ReadableFile& document, ByteSink& base) {
+    CellDocumentConversion conversion =
+        ConvertToBaseDocument(job.settings.format, document, trap, base, job.fit, job.wayOut);
+    if (!conversion.refusal.empty()) {
+      report.Failure("refused: " + conversion.refusal);
+      return false;
+    }
+    for (const std::string& warning : conversion.warnings) report.Warning(warning);
+    return true;
+  });
 }
 
 // Writes the cells of the run's pages as `wanted` asks; false after a failure, told.
@@ -133,35 +145,16 @@ std::unique_ptr<ConvertedDocument> TranslateTextDocument(const ConversionJob& jo
     report.Failure("refused: this program does not translate texts");
     return nullptr;
   }
-  const std::string path = job.settings.DocumentPath();
-  Opened<ReadableFile> opened = files.OpenForReading(path);
-  if (opened.error != 0) trap(ErrorReport{opened.error, false});
-  auto converted = std::make_unique<ConvertedDocument>();
-  converted->scratch = OpenScratchFile();
-  if (converted->scratch.error != 0) {
-    report.NumberedFailure(converted->scratch.error,
-                           "cannot make the embosser's copy of the document in the temporary folder " +
-                               converted->scratch.folder);
-    return nullptr;
-  }
-  TextDocumentConversion conversion;
-  try {
-    conversion = TranslateToBaseDocument(*opened.channel, *job.translator,
-                                         *converted->scratch.writer);
-  } catch (const DocumentWriteFailed& failure) {
-    report.NumberedFailure(failure.error,
-                           "cannot make the embosser's copy of the document in the temporary folder " +
-                               converted->scratch.folder);
-    return nullptr;
-  }
-  if (conversion.readError != 0) trap(ErrorReport{conversion.readError, false});
-  if (!conversion.failure.empty()) {
-    report.Failure(conversion.failure);
-    return nullptr;
-  }
-  for (const std::string& warning : UnreadableWarnings(conversion)) report.Warning(warning);
-  converted->files = std::make_unique<ServedDocument>(files, path, *converted->scratch.reader);
-  return converted;
+  return ConvertIntoScratch(job, files, trap, report, [&](ReadableFile& text, ByteSink& base) {
+    TextDocumentConversion conversion = TranslateToBaseDocument(text, *job.translator, base);
+    if (conversion.readError != 0) trap(ErrorReport{conversion.readError, false});
+    if (!conversion.failure.empty()) {
+      report.Failure(conversion.failure);
+      return false;
+    }
+    for (const std::string& warning : UnreadableWarnings(conversion)) report.Warning(warning);
+    return true;
+  });
 }
 
 }  // namespace
