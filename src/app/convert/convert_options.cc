@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "app/common/option_table.hh"
+
 namespace tenji {
 
 const char* const kConvertUsage =
@@ -56,7 +58,6 @@ namespace {
 
 // Stores the value of an option; returns what the option takes when the value is refused, or
 // nullptr.
-using ApplyValue = const char* (*)(ConvertOptions& options, const std::string& value);
 
 // Sets a field from a parser of app/common, or says what the option takes.
 template <typename Value>
@@ -73,22 +74,14 @@ const char* StoreName(const std::string& value, std::string& field, const char* 
 }
 
 // The options that take no value. Names are as typed: "-o", "--output".
-struct Switch {
-  std::string_view name;
-  bool ConvertOptions::*flag;
-};
-constexpr Switch kSwitches[] = {
+constexpr OptionSwitch<ConvertOptions> kSwitches[] = {
     {"-h", &ConvertOptions::help},
     {"--help", &ConvertOptions::help},
     {"--version", &ConvertOptions::version},
     {"--send", &ConvertOptions::send},
 };
 
-struct OptionSpec {
-  std::string_view name;
-  ApplyValue apply;
-};
-constexpr OptionSpec kOptions[] = {
+constexpr ValueOption<ConvertOptions> kOptions[] = {
     {"-o", [](ConvertOptions& o, const std::string& v) {
        return StoreName(v, o.output, "the file name is empty");
      }},
@@ -152,13 +145,6 @@ constexpr OptionSpec kOptions[] = {
      }},
 };
 
-template <typename Spec, std::size_t N>
-const Spec* Named(const Spec (&specs)[N], std::string_view name) {
-  for (const Spec& known : specs)
-    if (known.name == name) return &known;
-  return nullptr;
-}
-
 // The remaining rules, over the whole command line.
 std::string CheckCombination(ConvertOptions& options, const std::vector<std::string>& positional) {
   if (positional.size() != 1)
@@ -172,50 +158,13 @@ std::string CheckCombination(ConvertOptions& options, const std::vector<std::str
 
 }  // namespace
 
-// Options and documents in any order; "--" ends the options, "-" is a document. A long option
-// takes its value after "=" or as the next argument, a short one as the next argument.
+// Options and documents in any order, read as every program without the dialogue reads them.
 ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
   ParsedOptions parsed;
   ConvertOptions& options = parsed.options;
   std::vector<std::string> positional;
-  bool optionsEnded = false;
-
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
-      positional.push_back(argument);
-      continue;
-    }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    std::string name = argument;
-    std::optional<std::string> inlineValue;
-    const std::size_t equals = argument.find('=');
-    if (argument.starts_with("--") && equals != std::string::npos) {
-      name = argument.substr(0, equals);
-      inlineValue = argument.substr(equals + 1);
-    }
-    if (const Switch* flag = Named(kSwitches, name)) {
-      options.*(flag->flag) = true;
-      continue;
-    }
-    const OptionSpec* option = Named(kOptions, name);
-    if (option == nullptr) {
-      parsed.error = "unknown option " + name;
-      return parsed;
-    }
-    if (!inlineValue && i + 1 >= arguments.size()) {
-      parsed.error = "option " + name + " needs a value";
-      return parsed;
-    }
-    const std::string value = inlineValue ? *inlineValue : arguments[++i];
-    if (const char* wanted = option->apply(options, value)) {
-      parsed.error = "option " + name + ": " + wanted + " (got \"" + value + "\")";
-      return parsed;
-    }
-  }
+  parsed.error = ReadOptionTable<ConvertOptions>(arguments, kSwitches, kOptions, options, positional);
+  if (!parsed.error.empty()) return parsed;
 
   if (options.help || options.version) return parsed;
   parsed.error = CheckCombination(options, positional);

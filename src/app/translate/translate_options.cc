@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "app/common/option_table.hh"
+
 namespace tenji {
 
 const char* const kTranslateUsage =
@@ -37,18 +39,13 @@ const char* const kTranslateUsage =
 
 namespace {
 
-struct Switch {
-  std::string_view name;
-  bool TranslateOptions::*flag;
-};
-constexpr Switch kSwitches[] = {
+constexpr OptionSwitch<TranslateOptions> kSwitches[] = {
     {"-h", &TranslateOptions::help},        {"--help", &TranslateOptions::help},
     {"--version", &TranslateOptions::version}, {"--lines", &TranslateOptions::lineByLine},
     {"--strict", &TranslateOptions::strict},
 };
 
 // Stores the value of an option; returns what the option takes when the value is refused.
-using ApplyValue = const char* (*)(TranslateOptions& options, const std::string& value);
 
 const char* StoreName(const std::string& value, std::string& field, const char* empty) {
   if (value.empty()) return empty;
@@ -56,11 +53,7 @@ const char* StoreName(const std::string& value, std::string& field, const char* 
   return nullptr;
 }
 
-struct OptionSpec {
-  std::string_view name;
-  ApplyValue apply;
-};
-constexpr OptionSpec kOptions[] = {
+constexpr ValueOption<TranslateOptions> kOptions[] = {
     {"--to", [](TranslateOptions& o, const std::string& v) {
        std::optional<BrailleOutputForm> form = ParseBrailleOutputForm(v);
        if (!form) return "base, kana or unicode";
@@ -84,58 +77,15 @@ constexpr OptionSpec kOptions[] = {
      }},
 };
 
-template <typename Spec, std::size_t N>
-const Spec* Named(const Spec (&specs)[N], std::string_view name) {
-  for (const Spec& known : specs)
-    if (known.name == name) return &known;
-  return nullptr;
-}
-
 }  // namespace
 
-// Options and the text in any order; "--" ends the options, "-" is standard input. A long
-// option takes its value after "=" or as the next argument, a short one as the next argument.
+// Options and the text in any order, read as every program without the dialogue reads them.
 ParsedTranslateOptions ParseTranslateOptions(const std::vector<std::string>& arguments) {
   ParsedTranslateOptions parsed;
   TranslateOptions& options = parsed.options;
   std::vector<std::string> positional;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
-      positional.push_back(argument);
-      continue;
-    }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    std::string name = argument;
-    std::optional<std::string> inlineValue;
-    const std::size_t equals = argument.find('=');
-    if (argument.starts_with("--") && equals != std::string::npos) {
-      name = argument.substr(0, equals);
-      inlineValue = argument.substr(equals + 1);
-    }
-    if (const Switch* flag = Named(kSwitches, name); flag != nullptr && !inlineValue) {
-      options.*(flag->flag) = true;
-      continue;
-    }
-    const OptionSpec* option = Named(kOptions, name);
-    if (option == nullptr) {
-      parsed.error = "unknown option " + argument;
-      return parsed;
-    }
-    if (!inlineValue && i + 1 >= arguments.size()) {
-      parsed.error = "option " + name + " needs a value";
-      return parsed;
-    }
-    const std::string value = inlineValue ? *inlineValue : arguments[++i];
-    if (const char* wanted = option->apply(options, value)) {
-      parsed.error = "option " + name + ": " + wanted + " (got \"" + value + "\")";
-      return parsed;
-    }
-  }
+  parsed.error = ReadOptionTable<TranslateOptions>(arguments, kSwitches, kOptions, options, positional);
+  if (!parsed.error.empty()) return parsed;
   if (options.help || options.version) return parsed;
   if (positional.size() > 1) {
     parsed.error = "more than one text given";
