@@ -6,6 +6,7 @@
 #include "app/common/cell_document_job.hh"
 #include "app/common/job_request.hh"
 #include "translate/translator_source.hh"
+#include "job/job_preview.hh"
 #include "job/job_settings.hh"
 #include "platform/base/io_interfaces.hh"
 
@@ -20,6 +21,9 @@ struct ConversionJob {
   SheetFitWayOut wayOut;                          // how the program names the choices of `fit`
   // Translates a text document; without one, a text is refused.
   TranslatorSource* translator = nullptr;
+  // Told of every page and every dot of its cells, when not null (the printer's Preview page
+  // gives each page's cells as text).
+  JobPreview* preview = nullptr;
   // When raised, the job ends at the next abort poll, with the page advance of that page.
   const volatile std::sig_atomic_t* cancelled = nullptr;
 };

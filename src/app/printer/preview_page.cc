@@ -1,5 +1,6 @@
 #include "app/printer/preview_page.hh"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -18,6 +19,7 @@
 #include "app/common/svg_pages.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/page_message.hh"
+#include "app/printer/preview_cells.hh"
 #include "app/printer/printer_job.hh"
 #include "app/printer/printer_job_request.hh"
 #include "platform/system/posix_files.hh"
@@ -28,6 +30,9 @@ namespace {
 
 // Previews take turns in a few places of the spool, so that old ones do not pile up.
 constexpr int kPreviewSlots = 8;
+// A screenful of pages at a time, so that the first page shows at once whatever the length;
+// more come on request.
+constexpr int kPagesAtATime = 20;
 std::string& Spool() {
   static std::string spool;
   return spool;
@@ -88,6 +93,7 @@ class PreviewReport : public ConversionReport {
   std::vector<int> pages;
   PageMessage problem;
   std::string warnings;
+  PreviewCells cells;
 };
 
 // What the form asks for, checked with the printer's own parsers.
@@ -96,6 +102,8 @@ struct PreviewChoice {
   int endPage = 0;
   int margin = 0;
   std::string pen = "standard";
+  // The first page shown of the chosen ones (the pages come a screenful at a time).
+  int firstShown = 1;
   // The name of the uploaded file, for the job (the browser tells it, the upload does not).
   std::string documentName;
   // The key of the message that refuses a value, if one is refused.
@@ -139,6 +147,8 @@ PreviewChoice ReadChoice(int numForm, cups_option_t* form) {
   choice.margin = *margin;
   choice.pen = value("pen");
   choice.documentName = DocumentNameOf(value("document_name"));
+  std::optional<int> first = ParseStartPage(value("first"));
+  choice.firstShown = first && *first > choice.startPage ? *first : choice.startPage;
   return choice;
 }
 
@@ -148,14 +158,16 @@ void ShowForm(pappl_client_t* client, const std::string& action, const PreviewCh
   papplClientHTMLPrintf(client,
                         "<table class=\"form\"><tbody>\n"
                         "<tr><th>%s:</th><td><input type=\"file\" name=\"document\" id=\"document\" "
-                        "accept=\".bes,.BES,.bse,.BSE\" required onchange=\"this.form.document_name.value = "
-                        "this.files.length ? this.files[0].name : ''\">"
+                        "required onchange=\"var f = this.files.length ? this.files[0] : null; "
+                        "this.form.document_name.value = f ? f.name : ''; "
+                        "this.setCustomValidity(f && f.size > %d ? '%s' : '')\"> <span id=\"limit\">%s</span>"
                         "<input type=\"hidden\" name=\"document_name\"></td></tr>\n"
                         "<tr><th>%s:</th><td><input type=\"number\" name=\"start\" min=\"1\" max=\"32767\" value=\"%d\"></td></tr>\n"
                         "<tr><th>%s:</th><td><input type=\"number\" name=\"end\" min=\"0\" max=\"32767\" value=\"%d\"></td></tr>\n"
                         "<tr><th>%s:</th><td><input type=\"number\" name=\"margin\" min=\"0\" max=\"10\" value=\"%d\"></td></tr>\n"
                         "<tr><th>%s:</th><td><select name=\"pen\">",
-                        Loc(client, "Document"), Loc(client, "Start page"), choice.startPage,
+                        Loc(client, "Document"), static_cast<int>(kPreviewUploadLimit), Loc(client, "upload too large"),
+                        Loc(client, "upload limit"), Loc(client, "Start page"), choice.startPage,
                         Loc(client, "End page (0: the last)"), choice.endPage,
                         Loc(client, "tenji-margin"), choice.margin, Loc(client, "tenji-pen"));
   for (const char* pen : kPenValues) {
@@ -184,15 +196,67 @@ PreviewReport DrawPages(int slot, DocumentFormat format, const PreviewChoice& ch
   JobRequest request;
   request.document = SlotDocument(slot);
   request.format = format;
-  request.ranges = {PageRange{choice.startPage, choice.endPage}};
+  const int last = std::min(32767, choice.firstShown + kPagesAtATime - 1);
+  request.ranges = {PageRange{choice.firstShown, choice.endPage == 0 ? last : std::min(choice.endPage, last)}};
   request.leftMargin = choice.margin;
   request.pen = *ParsePen(choice.pen);
   request.svgDirectory = SlotPictures(slot);
   PosixFileSystem files(OtherDocuments::Spool);
   Discard output;
   PreviewReport report;
-  RunConversionJob(ConversionJobOf(request, request.ranges.front()), files, output, report);
+  ConversionJob job = ConversionJobOf(request, request.ranges.front());
+  job.preview = &report.cells;
+  RunConversionJob(job, files, output, report);
   return report;
+}
+
+// The values of a shown preview as hidden fields of a form that goes on from it.
+void HiddenChoice(pappl_client_t* client, int upload, const PreviewChoice& choice, bool withPages) {
+  papplClientHTMLPuts(client, "<input type=\"hidden\" name=\"document_name\" value=\"");
+  papplClientHTMLEscape(client, choice.documentName.c_str(), 0);
+  papplClientHTMLPrintf(client, "\"><input type=\"hidden\" name=\"upload\" value=\"%d\">", upload);
+  if (withPages)
+    papplClientHTMLPrintf(client,
+                          "<input type=\"hidden\" name=\"start\" value=\"%d\">"
+                          "<input type=\"hidden\" name=\"end\" value=\"%d\">"
+                          "<input type=\"hidden\" name=\"margin\" value=\"%d\">"
+                          "<input type=\"hidden\" name=\"pen\" value=\"%s\">",
+                          choice.startPage, choice.endPage, choice.margin, choice.pen.c_str());
+}
+
+// The form stays with the shown document: its name, the pages shown, and the values, which can
+// be changed and shown again without a new upload.
+void ShowAgainForm(pappl_client_t* client, const std::string& action, int upload, const PreviewChoice& choice,
+                   const PreviewReport& report) {
+  papplClientHTMLPuts(client, "<p id=\"summary\">");
+  if (!report.pages.empty()) {
+    const std::string shown = FillMessage(Loc(client, "pages shown"),
+                                          PageMessage{nullptr, report.pages.front(), report.pages.back(),
+                                                      choice.documentName.empty() ? "?" : choice.documentName});
+    papplClientHTMLEscape(client, shown.c_str(), 0);
+  } else {
+    papplClientHTMLEscape(client, choice.documentName.c_str(), 0);
+  }
+  papplClientHTMLPuts(client, "</p>\n");
+  papplClientHTMLStartForm(client, action.c_str(), false);
+  HiddenChoice(client, upload, choice, false);
+  papplClientHTMLPrintf(client,
+                        "<input type=\"hidden\" name=\"action\" value=\"again\"><table class=\"form\"><tbody>\n"
+                        "<tr><th>%s:</th><td><input type=\"number\" name=\"start\" min=\"1\" max=\"32767\" value=\"%d\"></td></tr>\n"
+                        "<tr><th>%s:</th><td><input type=\"number\" name=\"end\" min=\"0\" max=\"32767\" value=\"%d\"></td></tr>\n"
+                        "<tr><th>%s:</th><td><input type=\"number\" name=\"margin\" min=\"0\" max=\"10\" value=\"%d\"></td></tr>\n"
+                        "<tr><th>%s:</th><td><select name=\"pen\">",
+                        Loc(client, "Start page"), choice.startPage, Loc(client, "End page (0: the last)"),
+                        choice.endPage, Loc(client, "tenji-margin"), choice.margin, Loc(client, "tenji-pen"));
+  for (const char* pen : kPenValues) {
+    const std::string key = std::string("tenji-pen.") + pen;
+    papplClientHTMLPrintf(client, "<option value=\"%s\"%s>%s</option>", pen, choice.pen == pen ? " selected" : "",
+                          Loc(client, key.c_str()));
+  }
+  papplClientHTMLPrintf(client,
+                        "</select></td></tr>\n<tr><th></th><td><input type=\"submit\" id=\"show-again\" value=\"%s\"></td></tr>\n"
+                        "</tbody></table></form>\n",
+                        Loc(client, "Show the pages"));
 }
 
 void ShowPages(pappl_client_t* client, const std::string& action, int upload, const PreviewChoice& choice,
@@ -202,33 +266,50 @@ void ShowPages(pappl_client_t* client, const std::string& action, int upload, co
     ShowMessage(client, report.problem);
   else if (!report.warnings.empty())
     ShowMessage(client, PageMessage{"", 0, 0, "warning: " + report.warnings});
-  // Nothing to emboss: no button that would make an empty job.
+  // Nothing to emboss: no button that would make an empty job. The button comes first, the
+  // form to show the document again with other values after it.
+  if (!report.pages.empty()) {
+    papplClientHTMLStartForm(client, action.c_str(), false);
+    HiddenChoice(client, upload, choice, true);
+    papplClientHTMLPrintf(client,
+                          "<input type=\"hidden\" name=\"action\" value=\"emboss\">"
+                          "<p><input type=\"submit\" id=\"emboss\" value=\"%s\"></p></form>\n",
+                          Loc(client, "Emboss"));
+  }
+  ShowAgainForm(client, action, upload, choice, report);
   if (report.pages.empty()) return;
-  papplClientHTMLStartForm(client, action.c_str(), false);
-  papplClientHTMLPuts(client, "<input type=\"hidden\" name=\"document_name\" value=\"");
-  papplClientHTMLEscape(client, choice.documentName.c_str(), 0);
-  papplClientHTMLPuts(client, "\">");
-  papplClientHTMLPrintf(client,
-                        "<input type=\"hidden\" name=\"action\" value=\"emboss\">"
-                        "<input type=\"hidden\" name=\"upload\" value=\"%d\">"
-                        "<input type=\"hidden\" name=\"start\" value=\"%d\">"
-                        "<input type=\"hidden\" name=\"end\" value=\"%d\">"
-                        "<input type=\"hidden\" name=\"margin\" value=\"%d\">"
-                        "<input type=\"hidden\" name=\"pen\" value=\"%s\">"
-                        "<p><input type=\"submit\" id=\"emboss\" value=\"%s\"></p></form>\n",
-                        upload, choice.startPage, choice.endPage, choice.margin, choice.pen.c_str(),
-                        Loc(client, "Emboss"));
+  // The pictures fit the width of the screen; the cells also come as text.
+  papplClientHTMLPuts(client,
+                      "<style>figure.page svg{max-width:100%;height:auto;display:block}"
+                      "pre.cells{font-size:1.5em;line-height:1.2;white-space:pre}</style>\n");
   for (int page : report.pages) {
     std::optional<std::string> svg =
         ReadWhole(SlotPictures(slot) + "/" + SvgPages::FileName(page), 16 * 1024 * 1024);
     papplClientHTMLPrintf(client, "<figure class=\"page\" id=\"page-%d\"><figcaption>%s %d</figcaption>\n",
                           page, Loc(client, "Page"), page);
     if (svg) {
-      // The picture is the program's own drawing; it starts at its <svg> element.
+      // The picture is the program's own drawing; it starts at its <svg> element. A screen
+      // reader reads the cells below it instead.
       std::size_t start = svg->find("<svg");
-      papplClientHTMLPuts(client, svg->c_str() + (start == std::string::npos ? 0 : start));
+      if (start == std::string::npos) start = 0;
+      papplClientHTMLPuts(client, "<svg aria-hidden=\"true\"");
+      papplClientHTMLPuts(client, svg->c_str() + start + 4);
     }
-    papplClientHTMLPuts(client, "</figure>\n");
+    papplClientHTMLPrintf(client, "<pre class=\"cells\" id=\"cells-%d\">", page);
+    papplClientHTMLEscape(client, report.cells.TextOf(page).c_str(), 0);
+    papplClientHTMLPuts(client, "</pre></figure>\n");
+  }
+  // A full screenful: the next one on request.
+  const int next = report.pages.back() + 1;
+  if (static_cast<int>(report.pages.size()) == kPagesAtATime && next <= 32767 &&
+      (choice.endPage == 0 || next <= choice.endPage)) {
+    papplClientHTMLStartForm(client, action.c_str(), false);
+    HiddenChoice(client, upload, choice, true);
+    papplClientHTMLPrintf(client,
+                          "<input type=\"hidden\" name=\"action\" value=\"again\">"
+                          "<input type=\"hidden\" name=\"first\" value=\"%d\">"
+                          "<p><input type=\"submit\" id=\"more\" value=\"%s\"></p></form>\n",
+                          next, Loc(client, "more pages"));
   }
 }
 
@@ -261,21 +342,48 @@ bool Upload(pappl_client_t* client, int numForm, cups_option_t* form, const std:
   return true;
 }
 
+// The document of an upload shown before, if its place in the spool still holds it.
+struct KeptUpload {
+  int upload = -1;
+  int slot = -1;
+  std::optional<std::string> bytes;
+  std::optional<DocumentFormat> format;
+};
+
+KeptUpload KeptUploadOf(int numForm, cups_option_t* form) {
+  KeptUpload kept;
+  const char* uploadText = cupsGetOption("upload", numForm, form);
+  if (uploadText != nullptr) {
+    const char* end = uploadText + std::strlen(uploadText);
+    if (std::from_chars(uploadText, end, kept.upload).ptr != end || *uploadText == '\0') kept.upload = -1;
+  }
+  kept.slot = kept.upload >= 0 ? kept.upload % kPreviewSlots : -1;
+  if (kept.slot >= 0 && uploadInSlot[kept.slot] == kept.upload + 1)
+    kept.bytes = ReadWhole(SlotDocument(kept.slot), kPreviewUploadLimit);
+  if (kept.bytes)
+    kept.format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(kept.bytes->data()), kept.bytes->size());
+  return kept;
+}
+
+// The kept upload shown again, with other values or its next pages.
+void ShowAgain(pappl_client_t* client, int numForm, cups_option_t* form, const std::string& action) {
+  PreviewChoice choice = ReadChoice(numForm, form);
+  KeptUpload kept = KeptUploadOf(numForm, form);
+  if (choice.error || !kept.format) {
+    ShowMessage(client, choice.error ? choice.error : "preview gone");
+    ShowForm(client, action, choice);
+    return;
+  }
+  ShowPages(client, action, kept.upload, choice, DrawPages(kept.slot, *kept.format, choice));
+}
+
 void Emboss(pappl_client_t* client, pappl_printer_t* printer, int numForm, cups_option_t* form,
             const std::string& action) {
   PreviewChoice choice = ReadChoice(numForm, form);
-  const char* uploadText = cupsGetOption("upload", numForm, form);
-  int upload = -1;
-  if (uploadText != nullptr) {
-    const char* end = uploadText + std::strlen(uploadText);
-    if (std::from_chars(uploadText, end, upload).ptr != end || *uploadText == '\0') upload = -1;
-  }
-  const int slot = upload >= 0 ? upload % kPreviewSlots : -1;
-  std::optional<std::string> bytes;
-  if (slot >= 0 && uploadInSlot[slot] == upload + 1) bytes = ReadWhole(SlotDocument(slot), kPreviewUploadLimit);
-  std::optional<DocumentFormat> format;
-  if (bytes)
-    format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
+  KeptUpload kept = KeptUploadOf(numForm, form);
+  const int slot = kept.slot;
+  const std::optional<std::string>& bytes = kept.bytes;
+  const std::optional<DocumentFormat>& format = kept.format;
   if (choice.error || !format) {
     ShowMessage(client, choice.error ? choice.error : "preview gone");
     ShowForm(client, action, choice);
@@ -323,7 +431,17 @@ bool PreviewResource(pappl_client_t* client, void* data) {
     const char* length = httpGetField(papplClientGetHTTP(client), HTTP_FIELD_CONTENT_LENGTH);
     if (length == nullptr || *length == '\0' ||
         std::strtoull(length, nullptr, 10) > kPreviewUploadLimit + 64 * 1024) {
-      papplClientRespond(client, HTTP_STATUS_REQUEST_TOO_LARGE, nullptr, nullptr, 0, 0);
+      // Said in the page's language, with the way back to the form. The page goes with its
+      // length: the body of the request is never read, and PAPPL's chunked pages end with the
+      // connection then.
+      std::string page = std::string("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") +
+                         Loc(client, "Preview") +
+                         "</title><link rel=\"stylesheet\" href=\"/style.css\"></head><body><div class=\"content\">"
+                         "<p class=\"message\" id=\"message\">" + Loc(client, "upload too large") +
+                         "</p><p><a class=\"btn\" href=\"" + action + "\">" + Loc(client, "Preview") +
+                         "</a></p></div></body></html>\n";
+      if (papplClientRespond(client, HTTP_STATUS_REQUEST_TOO_LARGE, nullptr, "text/html", 0, page.size()))
+        httpWrite2(papplClientGetHTTP(client), page.data(), page.size());
       return true;
     }
     cups_option_t* form = nullptr;
@@ -333,7 +451,9 @@ bool PreviewResource(pappl_client_t* client, void* data) {
       ShowMessage(client, "form expired");
     } else {
       const char* what = cupsGetOption("action", numForm, form);
-      if (what && std::string(what) == "emboss") Emboss(client, printer, numForm, form, action);
+      const std::string asked = what ? what : "";
+      if (asked == "emboss") Emboss(client, printer, numForm, form, action);
+      else if (asked == "again") ShowAgain(client, numForm, form, action);
       else Upload(client, numForm, form, action);
     }
     cupsFreeOptions(numForm, form);
