@@ -28,12 +28,14 @@ done
 # run's peak does not hide the other's.
 echo
 echo "== peak memory of the conversion (separate processes)"
-for pages in 100 1000; do
-  "$bin/convert_bench" --benchmark_filter="BM_ConvertFullPages/$pages\$" --benchmark_format=csv \
-    2>/dev/null | awk -F, -v pages="$pages" '
-      NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i }
-      NR > 1 { printf "%5d pages: peak %s KiB, %s ms per conversion\n", pages,
-               $column["\"peak_KiB\""], $column["real_time"] }'
+for kind in "" Brf Pef; do
+  for pages in 100 1000; do
+    "$bin/convert_bench" --benchmark_filter="BM_ConvertFull${kind}Pages/$pages\$" --benchmark_format=csv \
+      2>/dev/null | awk -F, -v pages="$pages" -v kind="${kind:-Base}" '
+        NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i }
+        NR > 1 { printf "%-4s %5d pages: peak %s KiB, %s ms per conversion\n", kind, pages,
+                 $column["\"peak_KiB\""], $column["real_time"] }'
+  done
 done
 
 # The same 1000 full pages through the converter binary, then the same bytes copied by cat.

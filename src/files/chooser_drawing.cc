@@ -34,9 +34,11 @@ std::string RangeText(const ChooserState& state) {
   const int pages = PageCount(state);
   if (pages == 1) return {};
   const int page = PageOfSelection(state);
+  // A folder of more entries than can be listed says that these are only the first of them.
+  const std::string count = state.more ? ToShiftJis("最初の ") + std::to_string(state.entries.size()) + ToShiftJis(" 件")
+                                       : std::to_string(state.entries.size()) + ToShiftJis("件");
   std::string text = std::to_string(FirstOnPage(state, page)) + "-" +
-                     std::to_string(LastOnPage(state, page)) + " / " +
-                     std::to_string(state.entries.size()) + ToShiftJis("件");
+                     std::to_string(LastOnPage(state, page)) + " / " + count;
   text += std::string(kNameRowGap, ' ');
   if (page > 1) text += "PgUp";
   if (page > 1 && page < pages) text += ' ';

@@ -101,18 +101,27 @@ void SortEntries(std::vector<ChooserEntry>::iterator first,
             [](const ChooserEntry& a, const ChooserEntry& b) { return a.name < b.name; });
 }
 
-std::vector<ChooserEntry> ListChooserEntries(DiskServices& disks, const std::string& pattern,
-                                             int pageSize) {
+int MostChooserEntries(int pageSize) {
   // Positions are remembered as 16-bit numbers between two runs.
-  const std::size_t most = static_cast<std::size_t>(
-      std::numeric_limits<std::int16_t>::max() / pageSize * pageSize);
+  return std::numeric_limits<std::int16_t>::max() / pageSize * pageSize;
+}
+
+std::vector<ChooserEntry> ListChooserEntries(DiskServices& disks, const std::string& pattern,
+                                             int pageSize, bool* more) {
+  const auto most = static_cast<std::size_t>(MostChooserEntries(pageSize));
   std::vector<ChooserEntry> entries;
   SearchRecord record;
   SearchKind kind = SearchKind::First;
-  while (entries.size() < most && DirectorySearch(disks, kind, pattern, record) == 0) {
+  if (more != nullptr) *more = false;
+  while (DirectorySearch(disks, kind, pattern, record) == 0) {
     kind = SearchKind::Next;
     const bool isDirectory = (record.attribute & kDirectoryAttribute) != 0;
     if (!(isDirectory && record.name != ".") && !IsDocumentName(record.name)) continue;
+    if (entries.size() == most) {
+      // One entry beyond the list is enough to say that there are more.
+      if (more != nullptr) *more = true;
+      break;
+    }
     entries.push_back(ChooserEntry{isDirectory ? record.name + kDirectoryMarker : record.name,
                                    record.fullName});
   }

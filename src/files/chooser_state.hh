@@ -33,6 +33,8 @@ struct ChooserState {
   std::vector<ChooserEntry> entries;
   int pageSize = 125;
   int selection = 1;
+  // The folder holds more entries than the chooser can list: these are the first of them.
+  bool more = false;
 };
 
 // Screens count from 1.
@@ -64,8 +66,11 @@ void SortEntries(std::vector<ChooserEntry>::iterator first, std::vector<ChooserE
 
 // Lists the documents (".BES", ".BSE") and subdirectories (not ".") matching `pattern`
 // ("A:\DOCS\*.*") and sorts each screen of `pageSize` entries, up to the most entries a 16-bit
-// position can count.
+// position can count (kMostChooserEntries whole screens); `more` tells whether the folder holds
+// further entries beyond them.
 std::vector<ChooserEntry> ListChooserEntries(DiskServices& disks, const std::string& pattern,
-                                             int pageSize);
+                                             int pageSize, bool* more = nullptr);
+// The most entries listed: whole screens of `pageSize` up to 32767 (32750 with 125 a screen).
+int MostChooserEntries(int pageSize);
 
 }  // namespace tenji

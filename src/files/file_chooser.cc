@@ -7,6 +7,7 @@
 #include "files/chooser_state.hh"
 #include "platform/base/display_profile.hh"
 #include "platform/base/dos_names.hh"
+#include "platform/base/text_fit.hh"
 #include "platform/screen/screen_layout.hh"
 #include "platform/screen/screen_model.hh"
 
@@ -91,8 +92,9 @@ std::optional<std::string> ChooseOnce(Console& console, DiskServices& disks, con
       return std::nullopt;
     }
 
-    ChooserState state{ListChooserEntries(disks, drive + directory + "*.*", limits.entries),
-                       limits.entries, 1};
+    ChooserState state;
+    state.entries = ListChooserEntries(disks, drive + directory + "*.*", limits.entries, &state.more);
+    state.pageSize = limits.entries;
     if (state.entries.empty()) {
       directory.clear();
       return std::string();
@@ -111,7 +113,8 @@ std::optional<std::string> ChooseOnce(Console& console, DiskServices& disks, con
     std::string entry = SelectedEntry(state).name;
     if (!IsDirectoryEntry(entry)) {
       screen.MoveCursor(screen_rows::kFileName, screen_columns::kAfterDrive);
-      screen.Write(directory + entry, true);
+      // A deep folder is shown by its end, the name whole, within the row.
+      screen.Write(FitByItsEnd(directory + entry, kDirectoryWidth - 1), true);
       return entry;
     }
     entry.pop_back();

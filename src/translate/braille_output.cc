@@ -1,7 +1,7 @@
 #include "translate/braille_output.hh"
 
 #include "formats/base_writer.hh"
-#include "translate/utf8_text.hh"
+#include "formats/unicode_braille.hh"
 
 namespace tenji {
 namespace {
@@ -86,7 +86,7 @@ std::unique_ptr<BrailleOutput> MakeBrailleOutput(BrailleOutputForm form, ByteSin
 std::string UnicodeBraille(const BrailleLine& cells) {
   std::string text;
   text.reserve(cells.size() * 3);
-  for (BrailleCell cell : cells) AppendUtf8(text, char32_t{0x2800} + cell);
+  for (BrailleCell cell : cells) AppendBraillePattern(text, cell);
   return text;
 }
 

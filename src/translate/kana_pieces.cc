@@ -105,7 +105,9 @@ bool IsName(const Morpheme& m) {
 // The braille spelling of a morpheme's reading, or nothing when it has no kana reading.
 std::optional<std::string> SpellingOf(const Morpheme& m, const Morpheme* previous,
                                       const Morpheme* next) {
-  std::string reading = m.reading;
+  // Some entries give their reading in hiragana.
+  const std::string reading = KatakanaOf(m.reading);
+  const std::string pronunciation = KatakanaOf(m.pronunciation);
   if (reading.empty() || !IsKanaOnly(reading)) {
     if (!IsKanaOnly(m.surface)) return std::nullopt;
     return KatakanaOf(m.surface);
@@ -121,7 +123,7 @@ std::optional<std::string> SpellingOf(const Morpheme& m, const Morpheme* previou
        (Is(*next, "助詞") && (next->surface == "の" || next->surface == "で")))) {
     return "ナン";
   }
-  std::string spelt = BrailleSpellingOf(reading, m.pronunciation);
+  std::string spelt = BrailleSpellingOf(reading, pronunciation);
   // A verb's own final う is written as it is: 思う オモウ, 言う イウ.
   if (Is(m, "動詞") && m.conjugationForm == "基本形" && EndsWith(reading, "ウ") &&
       EndsWith(spelt, "ー")) {
@@ -161,7 +163,8 @@ Joining JoiningOf(const Morpheme& m, const Morpheme* previous, const Morpheme* n
     if (sub == "非自立") return afterTe ? Joining::Apart : Joining::Attached;
     return Joining::Independent;
   }
-  if (pos == "接頭詞") return Joining::Prefix;
+  // 約 before a number is a word of its own (ヤク 8マン); other prefixes join (ダイ1, オチャ).
+  if (pos == "接頭詞") return m.surface == "約" ? Joining::Independent : Joining::Prefix;
   if (pos == "名詞") {
     if (sub == "接尾") {
       if (IsTitle(m) && previous && (IsName(*previous) || LatinOf(previous->surface))) {

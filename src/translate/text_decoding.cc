@@ -149,6 +149,12 @@ TextLineReader::TextLineReader(ReadableFile& file, const TextEncoding& encoding,
   if (squeezed.starts_with("UTF32") || squeezed.starts_with("UCS4")) unit_ = 4;
   bigEndian_ = !squeezed.ends_with("LE");
   if (!utf8_) converter_ = std::make_unique<TextConverter>("UTF-8", encoding.name.c_str());
+  // The ideographic full stop in the text's encoding, where a long line is best cut.
+  const std::string_view fullStop = "\xE3\x80\x82";
+  if (utf8_)
+    sentenceEnd_ = fullStop;
+  else if (!TextConverter(encoding.name.c_str(), "UTF-8").Convert(fullStop, sentenceEnd_))
+    sentenceEnd_.clear();
 }
 
 bool TextLineReader::Fill() {
@@ -197,10 +203,17 @@ bool TextLineReader::Next(DecodedLine& line) {
   if (take == std::string::npos && whole) {
     take = held;  // the last line, without a line end
   } else if (take == std::string::npos) {
-    // A line too long to hold comes in pieces, cut where no character is split: after a byte
-    // below 0x40, which Shift-JIS never uses inside a character, or before a UTF-8 lead byte.
+    // A line too long to hold comes in pieces, cut after the last 。 of the piece's second half,
+    // so that no word is cut, else where no character is split: after a byte below 0x40, which
+    // Shift-JIS never uses inside a character, or before a UTF-8 lead byte.
     take = longestPiece_ - longestPiece_ % unit_;
-    if (unit_ == 1) {
+    const std::string_view held(buffer_.data() + start_, take);
+    std::size_t stop = sentenceEnd_.empty() ? std::string_view::npos : held.rfind(sentenceEnd_);
+    while (stop != std::string_view::npos && stop % unit_ != 0 && stop > 0)
+      stop = held.rfind(sentenceEnd_, stop - 1);
+    if (stop != std::string_view::npos && stop % unit_ == 0 && stop >= take / 2) {
+      take = stop + sentenceEnd_.size();
+    } else if (unit_ == 1) {
       std::size_t cut = take;
       auto inside = [&](std::size_t at) {
         const auto byte = static_cast<unsigned char>(buffer_[start_ + at]);

@@ -82,6 +82,7 @@ class TextLineReader {
   bool utf8_ = false;
   std::unique_ptr<TextConverter> converter_;
   std::size_t longestPiece_;
+  std::string sentenceEnd_;  // 。 as the text writes it; empty where it has none
   std::string buffer_;
   std::size_t start_ = 0;  // where the unread part of the buffer begins
   bool atEnd_ = false;

@@ -1,7 +1,10 @@
 #include "translate/text_to_kana.hh"
 
+#include <algorithm>
+
 #include "translate/compound_split.hh"
 #include "translate/kana_pieces.hh"
+#include "translate/reading_brackets.hh"
 #include "translate/utf8_text.hh"
 #include "translate/word_division.hh"
 
@@ -28,16 +31,34 @@ class PieceCollector {
   void Analyse(std::size_t begin, std::size_t end) {
     if (begin >= end) return;
     const std::string_view run = text_.substr(begin, end - begin);
-    std::vector<Morpheme> morphemes = SplitKnownCompounds(analyser_.Analyse(run), analyser_);
+    MorphemesWithoutReadings kept = WithoutReadingsInBrackets(analyser_.Analyse(run));
+    std::vector<Morpheme> morphemes = SplitKnownCompounds(std::move(kept.morphemes), analyser_);
     for (Morpheme& m : morphemes) m.offset += begin;
     std::vector<KanaPiece> found = PiecesOfMorphemes(morphemes);
+    // What no piece covers is unreadable, unless it was left out on purpose.
     std::size_t covered = begin;
+    auto leftOut = kept.leftOut.begin();
+    const auto fillTo = [&](std::size_t to) {
+      while (covered < to) {
+        while (leftOut != kept.leftOut.end() && begin + leftOut->first + leftOut->second <= covered) {
+          ++leftOut;
+        }
+        if (leftOut != kept.leftOut.end() && begin + leftOut->first <= covered) {
+          covered = begin + leftOut->first + leftOut->second;
+          continue;
+        }
+        const std::size_t gapEnd =
+            leftOut != kept.leftOut.end() ? std::min(to, begin + leftOut->first) : to;
+        Unreadable(covered, gapEnd - covered);
+        covered = gapEnd;
+      }
+    };
     for (KanaPiece& piece : found) {
-      if (piece.offset > covered) Unreadable(covered, piece.offset - covered);
-      covered = piece.offset + piece.length;
+      fillTo(piece.offset);
+      covered = std::max(covered, piece.offset + piece.length);
       Add(std::move(piece));
     }
-    if (covered < end) Unreadable(covered, end - covered);
+    fillTo(end);
   }
 
   void Listed(std::size_t begin, std::size_t length, std::string_view kana) {

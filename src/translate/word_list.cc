@@ -94,6 +94,7 @@ ParsedWordList ParseWordList(std::string_view text, std::string_view fileName) {
 
 void AddWord(WordList& words, std::string written, std::string kana) {
   if (written.size() > words.longestWritten) words.longestWritten = written.size();
+  words.writtenLengths.insert(written.size());
   words.kanaOfWritten.insert_or_assign(std::move(written), std::move(kana));
 }
 
@@ -106,9 +107,8 @@ std::string WordListProblemText(const WordListProblem& problem) {
 }
 
 std::optional<WordMatch> LongestWordAt(const WordList& words, std::string_view text) {
-  if (words.kanaOfWritten.empty()) return std::nullopt;
-  std::size_t length = std::min(text.size(), words.longestWritten);
-  for (; length > 0; --length) {
+  for (const std::size_t length : words.writtenLengths) {
+    if (length > text.size()) continue;
     const auto found = words.kanaOfWritten.find(text.substr(0, length));
     if (found != words.kanaOfWritten.end()) return WordMatch{length, found->second};
   }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ namespace tenji {
 struct WordList {
   std::map<std::string, std::string, std::less<>> kanaOfWritten;
   std::size_t longestWritten = 0;  // bytes
+  // The lengths in bytes the written forms have, longest first: a text is looked up at these
+  // lengths only.
+  std::set<std::size_t, std::greater<>> writtenLengths;
 };
 
 // A line of a words file that could not be taken.

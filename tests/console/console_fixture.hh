@@ -27,6 +27,12 @@ class WatchingKeys : public ScriptedKeys {
     }
     return ScriptedKeys::WaitKey(screen);
   }
+  // What the operator saw of the row each time the screen was shown without a key being read.
+  void Show(const ScreenModel& screen) override {
+    ScriptedKeys::Show(screen);
+    if (watchedRow > 0) shown.push_back(ShiftJisToUtf8(screen.RowText(watchedRow)));
+  }
+  std::vector<std::string> shown;
   int watchedRow = 0;
   std::vector<std::string> seen;
   // One hex digit a column, the whole row.

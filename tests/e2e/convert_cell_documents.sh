@@ -96,4 +96,38 @@ run "not PEF" 1 html.pef
 grep -qF "not a PEF document: its root element is html" err.txt || fail "not PEF: $(cat err.txt)"
 [ -s out.bin ] && fail "not PEF: a stream was written"
 
+
+# Writing: the cells of the embossed pages as PEF and BRF, which read back give the stream of
+# the document they were written from; instead of the stream, or beside it with -o.
+SAMPLES=$(cd "${TENJI_SOURCE:?}" && pwd)/samples
+"$CONVERT" "$SAMPLES/HARU.BSE" > want.prn
+run "write PEF and BRF" 0 --pef haru.pef --brf haru.brf "$SAMPLES/HARU.BSE"
+[ -s out.bin ] && fail "write: a plotter stream was written without -o"
+[ -s err.txt ] && fail "write: unexpected message: $(cat err.txt)"
+for written in haru.pef haru.brf; do
+  run "read back $written" 0 "$written"
+  cmp -s out.bin want.prn || fail "read back $written: the stream differs from HARU.BSE's"
+done
+grep -q '<dc:identifier>tenjiplot:[0-9T:-]*:HARU.BSE</dc:identifier>' haru.pef || fail "write: no identifier"
+grep -q "<dc:date>$(date +%Y-%m-%d)</dc:date>" haru.pef || fail "write: no date of today"
+[ "$(head -c 2 haru.brf | od -An -c | tr -d ' ')" != "" ] || fail "write: empty BRF"
+run "write beside the stream" 0 -o beside.prn --end 1 --pef first.pef "$SAMPLES/HARU.BSE"
+"$CONVERT" --end 1 "$SAMPLES/HARU.BSE" > want.prn
+cmp -s beside.prn want.prn || fail "beside: the stream differs"
+[ "$(grep -c '<page' first.pef)" = 1 ] || fail "beside: the PEF does not hold the one page embossed"
+# A BES document's cells: dots 1, dots 1 2 / dots 1 4 on page 1, dots 2 4 on page 2; read back,
+# the same cells (the line ends of the plotter text are the BES reader's own, so only the cells
+# are compared). One with figures names their pages.
+{ bes_header; bes_page 253 161 163 253 169; bes_page 253 170; } > TEXT.BES
+run "BES to BRF" 0 --brf text.brf TEXT.BES
+[ "$(od -An -c text.brf | tr -d ' \n')" = 'AB\r\nC\r\n\fI\r\n\f' ] || fail "BES to BRF: $(od -An -c text.brf)"
+run "BES to PEF" 0 --pef text.pef TEXT.BES
+run "BES, PEF to BRF" 0 --brf again.brf text.pef
+cmp -s again.brf text.brf || fail "BES to PEF: read back, other cells"
+run "figures" 0 --pef figures.pef --brf figures.brf "$SAMPLES/FIGURES.BES"
+grep -q "warning: the figures of pages* [0-9, ]* were left out of figures.pef" err.txt || fail "figures: $(cat err.txt)"
+grep -q "left out of figures.brf" err.txt || fail "figures: no warning for the BRF"
+run "figures back" 0 --brf again.brf figures.pef
+cmp -s again.brf figures.brf || fail "figures: the PEF and the BRF hold other cells"
+
 finish

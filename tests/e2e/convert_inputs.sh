@@ -36,7 +36,8 @@ cmp -s out.bin figures.want || fail "fed FIFO: stream differs: $(cat err.txt)"
 
 # An output in a missing folder is a missing path, and the message names the output.
 run "missing folder" 1 -o nodir/x.plt "$SAMPLES/HARU.BSE"
-[ "$(cat err.txt)" = "tenjiplot-convert: cannot write the output nodir/x.plt: パス名が見つかりません (76)" ] ||
+[ "$(cat err.txt)" = "tenjiplot-convert: パス名が見つかりません (76)
+tenjiplot-convert: cannot write the output nodir/x.plt: path not found (76)" ] ||
   fail "missing folder: $(cat err.txt)"
 
 # --svg makes the missing folders on the way.

@@ -178,6 +178,15 @@ for format in brf unicode pef; do
   filter "$format on standard input" 0 7 lp title 1 "" < "cells.$format"
   same "$format on standard input" cells.BSE
 done
+# A Japanese text, named or on standard input: the converter's stream of the same text, which is
+# that of tenjiplot-translate's BASE document.
+if [ -d /var/lib/mecab/dic/ipadic-utf8 ]; then
+  printf '今日は雨なので、体育館で遊びます。\n' > ame.txt
+  filter "text" 0 7 lp title 1 "" ame.txt
+  same "text" ame.txt
+  filter "text on standard input" 0 7 lp title 1 "" < ame.txt
+  same "text on standard input" ame.txt
+fi
 { printf 'A%.0s' $(seq 40); printf '\r\n\f'; } > wide.brf
 filter "oversize" 1 7 lp title 1 "" wide.brf
 grep -q '^ERROR: refused: .*widest line has 40 cells.*-o TenjiOversize=Cut' err.txt || fail "oversize: $(cat err.txt)"

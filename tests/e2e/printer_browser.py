@@ -2,7 +2,7 @@
 # printer_browser.py BASE-URL WORK SAMPLE PASSWORD: writes what it finds, one line a check, to
 # stdout; the shell test compares the streams the jobs made. The defaults page takes the
 # server's password first.
-import os, sys, tempfile, time
+import base64, os, sys, tempfile, time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -17,7 +17,10 @@ def browser(language):
     options = webdriver.ChromeOptions()
     for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
-                 "--user-data-dir=" + tempfile.mkdtemp(dir=work), "--lang=" + language):
+                 "--user-data-dir=" + tempfile.mkdtemp(dir=work), "--lang=" + language,
+                 # Chromium looks names up on its own while a page loads; where no name server
+                 # answers, each look-up held the page for 5 s. The server is localhost.
+                 "--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE localhost"):
         options.add_argument(flag)
     # Root may run chromium only without its sandbox.
     if os.geteuid() == 0:
@@ -78,6 +81,16 @@ try:
         ".filter(p => p.querySelector('svg')).map(p => p.querySelectorAll('circle').length);")
     pictures = dots
     say("pages", len(pages), "pictures", len(pictures), "dots", ",".join(map(str, dots)))
+    # The cells of these pages to take away, fetched as the browser's download would.
+    for kind in ("pef", "brf"):
+        link = english.find_element(By.ID, "download-" + kind)
+        say("download-" + kind, link.get_attribute("download"))
+        text = english.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "fetch(arguments[0]).then(r => r.text()).then(done, e => done('failed: ' + e));",
+            link.get_attribute("href"))
+        with open(os.path.join(work, "preview." + kind), "w", encoding="utf-8", newline="") as f:
+            f.write(text)
     english.find_element(By.ID, "emboss").click()
     WebDriverWait(english, 30).until(lambda d: d.find_elements(By.ID, "message"))
     say("emboss", english.find_element(By.ID, "message").text)
@@ -111,6 +124,36 @@ try:
     WebDriverWait(english, 30).until(lambda d: d.find_elements(By.ID, "message"))
     say("refused", english.find_element(By.ID, "message").text)
     say("refused-pages", len(english.find_elements(By.CSS_SELECTOR, "figure.page")))
+
+    # A text is translated: beside each page's picture its lines as braille and kana, what
+    # could not be read listed, that it is a draft said, and its BASE document to download.
+    english.get(base + "/emb/preview")
+    english.find_element(By.ID, "document").send_keys(os.path.join(work, "handout.txt"))
+    english.find_element(By.ID, "show").click()
+    WebDriverWait(english, 30).until(lambda d: d.find_elements(By.ID, "emboss"))
+    found = english.execute_script(
+        "const lines = document.querySelectorAll('figure.page table.braille-lines tbody tr');"
+        "return [document.querySelectorAll('figure.page svg').length, lines.length,"
+        " lines.length ? lines[0].querySelector('td.kana').textContent : '',"
+        " lines.length ? lines[0].querySelector('td.braille').textContent : '',"
+        " Array.from(document.querySelectorAll('#unreadable li')).map(li => li.textContent).join('|'),"
+        " (document.getElementById('draft') || {textContent: ''}).textContent];")
+    say("text-pictures", found[0])
+    say("text-lines", found[1])
+    say("text-kana", found[2].replace("\u00a0", " "))
+    say("text-braille", found[3])
+    say("text-unreadable", found[4])
+    say("text-draft", found[5])
+    link = english.find_element(By.ID, "download-base")
+    say("download-base", link.get_attribute("download"))
+    data = english.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "fetch(arguments[0]).then(r => r.arrayBuffer()).then(b => {"
+        " let s = ''; new Uint8Array(b).forEach(x => s += String.fromCharCode(x)); done(btoa(s)); },"
+        " e => done(''));",
+        link.get_attribute("href"))
+    with open(os.path.join(work, "preview.bse"), "wb") as f:
+        f.write(base64.b64decode(data))
 finally:
     english.quit()
 

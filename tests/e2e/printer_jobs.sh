@@ -53,6 +53,22 @@ expect_stream "BASE sent as octet-stream" "$job" "'$BASE'"
 job=$(job_for "$BES" application/octet-stream 'ATTR keyword tenji-line-layout serial')
 expect_stream "BES sent as octet-stream, serial layout" "$job" "--device COM1:9600,N,8,1 '$BES'"
 
+# BRF, PEF and Unicode braille, by their types and as octet-stream: the stream of the BASE
+# document with the same cells.
+DOCS="python3 $(cd "${TENJI_SOURCE:?}" && pwd)/tests/e2e/cell_documents.py"
+printf 'a b\r\nc\r\n\f\r\n,brl\r\n\f' > "$work/source.brf"
+$DOCS base < "$work/source.brf" > "$work/cells.BSE"
+for format in brf:application/x-brf pef:application/x-pef+xml unicode:text/plain; do
+  extension=${format%%:*}
+  $DOCS "$extension" < "$work/source.brf" > "$work/cells.$extension"
+  job=$(job_for "$work/cells.$extension" "${format#*:}")
+  expect_stream "$extension as ${format#*:}" "$job" "'$work/cells.BSE'"
+  job=$(job_for "$work/cells.$extension" application/octet-stream)
+  expect_stream "$extension as octet-stream" "$job" "'$work/cells.BSE'"
+done
+job=$(job_for "$BASE" text/plain)
+expect_stream "BASE sent as text" "$job" "'$BASE'"
+
 # The printer's defaults, set as the command line sets them, reach a job that names none.
 client modify -d emb -o tenji-margin-default=5 -o tenji-pen-default=small > modify.out 2>&1 ||
   fail "modify: $(cat modify.out)"
@@ -69,9 +85,10 @@ expect_stream "the job's value over the default" "$job" "--margin 1 --pen small 
 for i in $(seq 100); do [ "$(wc -c < emb.prn)" -gt 0 ] && cmp -s emb.prn <("$CONVERT" --margin 2 --pen small "$BASE") && break; sleep 0.1; done
 cmp -s emb.prn <("$CONVERT" --margin 2 --pen small "$BASE") || fail "submit -h: the device holds another stream"
 
-# Neither BES nor BASE: refused at submission with the reason, nothing reaches the device.
+# Neither BES nor BASE: refused at submission with the reason, nothing reaches the device. (The
+# same sent as text/plain is a text to translate: printer_text.sh.)
 printf 'just some text\n' > plain.txt
-for format in application/octet-stream text/plain application/pdf; do
+for format in application/octet-stream application/pdf; do
   job=$(job_for plain.txt "$format")
   [ -n "$job" ] || { grep -q 'client-error-document-format-not-supported' print.out ||
     fail "$format text: $(grep -m1 status-code print.out)"; continue; }

@@ -3,7 +3,7 @@
 # other language, none of the words known to mislead (PAPPL's own Japanese calls the jobs "job
 # vacancies" and Pause "paper printing"), and no choice an embosser has not (orientation,
 # quality, resolution); the printing defaults page offers the embosser's options first and
-# names the paper; the icon is the printer's own.
+# names the paper; the icon is the printer's own; no page asks another host for a part of it.
 set -u
 source "$(dirname "$0")/printer_harness.bash"
 [ -x /usr/bin/chromium ] && [ -x /usr/bin/chromedriver ] || fail_now "chromium and chromium-driver are not installed"
@@ -21,6 +21,7 @@ HOME="$work" timeout 280 /usr/bin/python3 "$E2E/printer_pages_walk.py" "http://l
   "$SAMPLES/FIGURES.BES" password-of-the-test > walk.txt 2> walk.err || { cat walk.err; fail_now "the browser run failed"; }
 cat walk.txt
 grep '^bad ' walk.txt && fail "pages show words of the other language or wrong words"
+grep '^outside ' walk.txt && fail "pages ask hosts other than the printer for their parts"
 grep -qx 'walked en-US 14' walk.txt || fail "the English pages were not all walked"
 grep -qx 'walked ja 14' walk.txt || fail "the Japanese pages were not all walked"
 grep -qE '^message en-US Job [0-9]+ made\.$' walk.txt || fail "the English Emboss answer: $(grep '^message en' walk.txt)"

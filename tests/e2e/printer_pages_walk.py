@@ -26,7 +26,7 @@ WRONG_ENGLISH = ["Heavyweight", "Borderless", "Orientation", "Print Quality", "R
 
 # Names that stay as they are in a Japanese page: the program, the embosser and its language,
 # the document formats, the plotter's line ends and pens, the paper and the network's terms.
-NAMES = {"TZ", "HP", "GL", "BES", "BASE", "JIS", "CR", "LF", "SP", "URI", "DNS", "SD", "IP",
+NAMES = {"TZ", "HP", "GL", "BES", "BASE", "BRF", "PEF", "JIS", "CR", "LF", "SP", "URI", "DNS", "SD", "IP",
          "IPv", "MiB", "mm", "USB"}
 # Texts that name things of the machine or the user: the program, the printer, URIs, paths and
 # the document's name.
@@ -54,7 +54,10 @@ def browser():
     options = webdriver.ChromeOptions()
     for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
-                 "--user-data-dir=" + tempfile.mkdtemp(dir=work)):
+                 "--user-data-dir=" + tempfile.mkdtemp(dir=work),
+                 # Chromium looks names up on its own while a page loads; where no name server
+                 # answers, each look-up held the page for 5 s. The server is localhost.
+                 "--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE localhost"):
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -95,6 +98,7 @@ def walk(driver, language):
         driver.get(base + path)
         print("took", path, round(time.monotonic() - started, 2), file=sys.stderr, flush=True)
         say_findings(language, path, driver.execute_script(READ_PAGE))
+        say_outside_requests(driver, language, path)
         walked += 1
     # The Preview page with a document shown, and the answer of its Emboss button.
     driver.get(base + f"/{printer}/preview")
@@ -108,6 +112,17 @@ def walk(driver, language):
     print("message", language, driver.find_element(By.ID, "message").text, flush=True)
     walked += 2
     print("walked", language, walked, flush=True)
+
+
+# What the page asked for beyond the printer: the browser may not reach such hosts (its resolver
+# knows localhost alone), but a user's browser would.
+OUTSIDE = "return performance.getEntriesByType('resource').map(e => e.name)" \
+          ".filter(n => !n.startsWith(location.origin + '/') && !n.startsWith('data:'))"
+
+
+def say_outside_requests(driver, language, path):
+    for name in driver.execute_script(OUTSIDE):
+        print("outside", language, path + ":", name, flush=True)
 
 
 def say_findings(language, path, text):

@@ -19,17 +19,24 @@ with open(sys.argv[1], "wb") as f:
     f.write(b"A\r\n" * (22 * 45))
 PY
 
-# preview LANGUAGE FIELDS [FILE]: the form sent back with its session; prints the status, then
-# the page.
+# preview LANGUAGE FIELDS [FILE]: the form sent back with its session, one browser's all along
+# (its cookie is kept in the work folder: an upload is seen only by the session that made it);
+# prints the status, then the page.
 preview() {
-  "$PYTHON" - "$port" "$1" "$2" "${3:-}" <<'PY'
-import http.client, re, sys, urllib.parse, uuid
-port, language, fields, upload = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+  "$PYTHON" - "$port" "$1" "$2" "${3:-}" "$work/cookie" <<'PY'
+import http.client, os, re, sys, urllib.parse, uuid
+port, language, fields, upload, jar = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]
+cookie = open(jar).read() if os.path.exists(jar) else ""
 c = http.client.HTTPConnection("127.0.0.1", port, timeout=60)
-c.request("GET", "/emb/preview", headers={"Host": "localhost", "Accept-Language": language})
+c.request("GET", "/emb/preview", headers={"Host": "localhost", "Accept-Language": language, "Cookie": cookie})
 r = c.getresponse()
 page = r.read().decode("utf-8", "replace")
-cookie = r.getheader("Set-Cookie", "").split(";")[0]
+jar_cookies = dict(part.split("=", 1) for part in cookie.split("; ") if "=" in part)
+for header in r.msg.get_all("Set-Cookie") or []:
+    name, value = header.split(";")[0].split("=", 1)
+    jar_cookies[name] = value
+cookie = "; ".join(f"{name}={value}" for name, value in jar_cookies.items())
+open(jar, "w").write(cookie)
 values = dict(urllib.parse.parse_qsl(fields))
 values["session"] = re.search(r'name="session" value="([^"]+)"', page).group(1)
 boundary = uuid.uuid4().hex
@@ -70,7 +77,7 @@ grep -q 'id="more"' first.html || fail "no button for the next pages"
 grep -qF 'max-width:100%' first.html || fail "the pictures do not fit the screen's width"
 cells=$(grep -c '<pre class="cells" id="cells-[0-9]*">⠁' first.html)
 [ "$cells" = 20 ] || fail "$cells pages give their cells as braille text"
-upload=$(grep -o 'name="upload" value="[0-9]*"' first.html | head -1 | sed 's/[^0-9]//g')
+upload=$(grep -o 'name="upload" value="[^"]*"' first.html | head -1 | sed 's/.*value="\([^"]*\)"/\1/')
 
 preview en "action=again&upload=$upload&document_name=long.BSE&start=1&end=0&margin=0&pen=standard&first=41" > last.html
 [ "$(pages < last.html)" = "41 42 43 44 45 " ] || fail "the last screenful shows pages $(pages < last.html)"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A printer server whose spool's disk is full (a small tmpfs): a document that does not fit is
 # refused with "No space left on device", whether the disk is full before its first byte or
-# runs out in the middle of a write, and never with "Success". Mounting needs root: without it
-# the test is skipped.
+# runs out in the middle of a write, and never with "Success"; `submit` says so and exits 1.
+# Mounting needs root: without it the test is skipped.
 set -u
 source "$(dirname "$0")/printer_harness.bash"
 
@@ -26,5 +26,8 @@ for pages in 0 1 2 3 5 8 13 21 34; do
   said=$(sed -n 's/^ *status-message (textWithoutLanguage) = //p' print.out | head -1)
   [ "$said" = "Unable to write print file: No space left on device" ] ||
     fail "with $pages pages free the spool says '$said'"
+  rm -f "$state"/spool/*
+  client submit -d emb large.bes > submit.out 2>&1 && fail "submit exits 0 with $pages pages free: $(cat submit.out)"
+  grep -q 'No space left on device' submit.out || fail "submit with $pages pages free says: $(cat submit.out)"
 done
 finish

@@ -28,8 +28,8 @@ declare -A allowed=(
   [files]="console platform/screen platform/base"
   [app/common]="job translate formats platform/system platform/base"
   [app/convert]="app/common job translate mecab formats platform/system platform/base"
-  [app/cups]="app/common job formats platform/system platform/base"
-  [app/printer]="app/common job formats platform/system platform/base"
+  [app/cups]="app/common job translate mecab formats platform/system platform/base"
+  [app/printer]="app/common job translate mecab formats platform/system platform/base"
   [app/translate]="app/common translate mecab formats platform/system platform/base"
   [app/dialogue]="app/common files console job formats platform/screen platform/system platform/base"
 )

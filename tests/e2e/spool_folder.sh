@@ -6,7 +6,8 @@ source "$(dirname "$0")/filter_harness.bash"
 
 cat "$SAMPLES/HARU.BSE" | TMPDIR="$work/missing" "$CONVERT" - > out.bin 2> err.txt
 [ $? = 1 ] || fail "converter: not status 1"
-want="tenjiplot-convert: cannot copy the document to the temporary folder $work/missing: パス名が見つかりません (76)"
+want="tenjiplot-convert: パス名が見つかりません (76)
+tenjiplot-convert: cannot copy the document to the temporary folder $work/missing: path not found (76)"
 [ "$(cat err.txt)" = "$want" ] || fail "converter says '$(cat err.txt)'"
 [ ! -s out.bin ] || fail "converter: a stream was written"
 

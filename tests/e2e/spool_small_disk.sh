@@ -24,7 +24,8 @@ cmp -s out.bin want.bin || fail "filter: another stream"
 { base_header; head -c 62000 /dev/zero | tr '\0' 'A'; } > large.BSE
 cat large.BSE | TMPDIR="$work/small" "$CONVERT" - > out.bin 2> err.txt
 [ $? = 1 ] || fail "large: not status 1"
-want="tenjiplot-convert: cannot copy the document to the temporary folder $work/small: ディスクに書き込むスペースがありません (61)"
+want="tenjiplot-convert: ディスクに書き込むスペースがありません (61)
+tenjiplot-convert: cannot copy the document to the temporary folder $work/small: no space left on the disk (61)"
 [ "$(cat err.txt)" = "$want" ] || fail "large says '$(cat err.txt)'"
 [ -z "$(ls small)" ] || fail "the copy was left behind: $(ls small)"
 finish

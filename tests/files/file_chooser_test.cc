@@ -34,6 +34,7 @@ class GridWatcher : public ScriptedKeys {
     }
     highlighted.push_back(selected);
     pathRows.push_back(ShiftJisToUtf8(screen.RowText(5)));
+    nameRows.push_back(ShiftJisToUtf8(screen.RowText(4)));
     std::vector<std::string> grid;
     for (int row = 6; row <= screen.Rows(); ++row)
       grid.push_back(ShiftJisToUtf8(screen.RowText(row)));
@@ -42,6 +43,7 @@ class GridWatcher : public ScriptedKeys {
   }
   std::vector<int> highlighted;
   std::vector<std::string> pathRows;
+  std::vector<std::string> nameRows;  // row 4: the entries shown and the full name
   std::vector<std::vector<std::string>> grids;  // rows 6 to the last, at each wait
 
  private:
@@ -206,6 +208,24 @@ TEST(FileChooser, Vga480HoldsAHundredAndTwentyFiveEntries) {
   EXPECT_EQ(rig.Choose({kDown, kRight, kRight, kRight, kRight, kRight, kEnter}), "F125.BES");
   EXPECT_EQ(rig.keys.grids[0][24].substr(64), "F125.BES");
   EXPECT_EQ(rig.keys.highlighted, (std::vector<int>{121, 121, 122, 123, 124, 125, 125}));
+}
+
+// A folder of more entries than a 16-bit position counts: the chooser lists the first 32750 and
+// says on row 4 that they are the first; a folder of exactly that many says its count.
+TEST(FileChooser, AFolderOfMoreEntriesThanItListsSaysTheyAreTheFirst) {
+  for (int count : {32750, 32751}) {
+    ChooserRig rig;
+    for (int i = 1; i <= count; ++i) {
+      char name[24];
+      std::snprintf(name, sizeof name, "A:\\%05d.BES", i);
+      rig.disks.Add(name);
+    }
+    rig.Choose({kEnter});
+    ASSERT_EQ(rig.keys.nameRows.size(), 1u);
+    const std::string said = count == 32751 ? "1-125 / 最初の 32750 件  PgDn" : "1-125 / 32750件  PgDn";
+    EXPECT_TRUE(rig.keys.nameRows[0].starts_with(said)) << rig.keys.nameRows[0]
+        << count;
+  }
 }
 
 TEST(FileChooser, TheRememberedPositionIsHighlightedAgain) {

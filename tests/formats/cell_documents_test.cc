@@ -176,6 +176,32 @@ TEST(PefReader, WhatIsNotPefIsRefusedWithTheReason) {
   }
 }
 
+// UTF-8 to UTF-16 little-endian with its byte order mark, for the characters of the test.
+std::string Utf16(const std::string& utf8) {
+  std::string wide = "\xFF\xFE";
+  for (std::size_t i = 0; i < utf8.size();) {
+    auto byte = static_cast<unsigned char>(utf8[i]);
+    char32_t c = byte;
+    std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : 3;
+    if (length > 1) c = byte & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+    wide += static_cast<char>(c & 0xFF);
+    wide += static_cast<char>(c >> 8);
+    i += length;
+  }
+  return wide;
+}
+
+TEST(PefReader, AUtf16DocumentIsReadAndToldByItsNamespace) {
+  std::string utf8 = Pef("<section><page><row>⠁⠃</row></page></section>");
+  utf8.replace(utf8.find("UTF-8"), 5, "UTF-16");
+  const std::string wide = Utf16(utf8);
+  EXPECT_TRUE(LooksLikePef(wide));
+  ReadResult result = Read(Format::Pef, wide);
+  EXPECT_EQ(result.refusal, "");
+  EXPECT_EQ(result.pages, (std::vector<BraillePage>{Page({{1, 3}})}));
+}
+
 TEST(PefReader, NoExternalEntityIsOpened) {
   std::string bytes =
       "<?xml version=\"1.0\"?><!DOCTYPE pef [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>" +

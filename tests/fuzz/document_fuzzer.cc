@@ -1,5 +1,6 @@
 // Any byte string as a document: the format checks and all its pages, as BES and as BASE, on
-// an in-memory platform. A damaged document may end the job with a numbered error
+// an in-memory platform; and as BRF, Unicode braille and PEF, read page by page, fitted to the
+// sheet and written as the BASE document the job would emboss. A damaged document may end the job with a numbered error
 // (overflow, division by zero); it must never crash, read outside a buffer or hang.
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "app/dialogue/operator_questions.hh"
 #include "app/dialogue/screen_preview.hh"
+#include "app/common/cell_document_job.hh"
 #include "formats/base_reader.hh"
 #include "formats/bes_reader.hh"
 #include "job/emboss.hh"
@@ -86,11 +88,28 @@ void ReadDocument(const std::string& bytes, DocumentFormat format) {
   }
 }
 
+// The road of a document of cells to the job: refused with a reason, or a BASE document.
+void ConvertCells(const std::string& bytes, DocumentFormat format) {
+  BytesFile file(bytes);
+  ErrorTrap trap = [](const ErrorReport& report) { throw JobAbandoned{report}; };
+  Discard base;
+  for (SheetFitChoices choices : {SheetFitChoices{}, SheetFitChoices{OversizeChoice::Split,
+                                                                     EightDotChoice::Drop}}) {
+    try {
+      ConvertToBaseDocument(format, file, trap, base, choices, {});
+    } catch (const JobAbandoned&) {
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   ReadDocument(bytes, DocumentFormat::Bes);
   ReadDocument(bytes, DocumentFormat::Base);
+  ConvertCells(bytes, DocumentFormat::Brf);
+  ConvertCells(bytes, DocumentFormat::UnicodeBraille);
+  ConvertCells(bytes, DocumentFormat::Pef);
   return 0;
 }

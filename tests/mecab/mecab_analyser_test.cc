@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "mecab/mecab_features.hh"
 #include "platform/base/program_error.hh"
 #include "translate/text_to_kana.hh"
@@ -50,6 +52,19 @@ TEST(MecabAnalyser, SaysWhyWhenTheDictionaryIsMissing) {
     EXPECT_NE(what.find("no MeCab dictionary could be loaded from " + tree.Path("no dictionary")),
               std::string::npos) << what;
     EXPECT_NE(what.find("--dictionary"), std::string::npos) << what;
+  }
+}
+
+// mecab-ipadic-utf8 is built from mecab-ipadic, whose own dictionary is in EUC-JP.
+TEST(MecabAnalyser, RefusesADictionaryThatIsNotUtf8) {
+  const std::string eucJp = "/var/lib/mecab/dic/ipadic";
+  if (!std::filesystem::exists(eucJp + "/sys.dic")) GTEST_SKIP() << "no EUC-JP dictionary here";
+  try {
+    MecabAnalyser analyser(eucJp);
+    FAIL() << "an EUC-JP dictionary was taken";
+  } catch (const ProgramError& error) {
+    EXPECT_NE(std::string(error.what()).find("is in EUC-JP; tenjiplot needs a UTF-8 dictionary"),
+              std::string::npos) << error.what();
   }
 }
 

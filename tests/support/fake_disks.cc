@@ -26,9 +26,9 @@ FakeDisks& FakeDisks::Add(const std::string& utf8DosPath) {
     bool last = i + 1 == names.size();
     bool entryIsDirectory = !last || isDirectory;
     std::vector<DiskEntry>& entries = directories_[directory];
-    bool present = false;
-    for (const DiskEntry& entry : entries) present = present || entry.name == names[i];
-    if (!present) entries.push_back(DiskEntry{names[i], entryIsDirectory, {}});
+    // A set of the names beside the list, so that folders of tens of thousands fill quickly.
+    if (names_[directory].insert(names[i]).second)
+      entries.push_back(DiskEntry{names[i], entryIsDirectory, {}});
     if (entryIsDirectory) {
       directory += names[i] + "\\";
       if (directories_.try_emplace(directory).second) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ class FakeDisks : public DiskServices {
   static std::string DirectoryKey(const std::string& sjisDosDirectory);
   std::map<char, int> statuses_;
   std::map<std::string, std::vector<DiskEntry>> directories_;
+  std::map<std::string, std::set<std::string>> names_;
 };
 
 }  // namespace tenji::testing

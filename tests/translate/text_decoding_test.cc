@@ -126,6 +126,19 @@ TEST(TextLineReader, BytesThatAreNoCharacterBecomeTheReplacementAndAreKept) {
   EXPECT_EQ(utf8[0].undecodable.at(0).bytes, "\x80");
 }
 
+TEST(TextLineReader, ALongLineIsCutAfterAFullStopWhereItHasOne) {
+  for (const char* encoding : {"UTF-8", "CP932", "UTF-16LE"}) {
+    const std::string utf8 = "あいうえおか。きくけこさしすせそ";
+    std::string bytes = utf8;
+    if (std::string_view(encoding) != "UTF-8")
+      ASSERT_TRUE(TextConverter(encoding, "UTF-8").Convert(utf8, bytes));
+    const auto lines = AllLines(bytes, {encoding, 0}, std::string_view(encoding) == "UTF-8" ? 24 : 16);
+    ASSERT_GE(lines.size(), 2u) << encoding;
+    EXPECT_EQ(lines[0].text, "あいうえおか。") << encoding;
+    EXPECT_TRUE(lines[1].continued) << encoding;
+  }
+}
+
 TEST(TextLineReader, ALineLongerThanItHoldsComesInPiecesUncut) {
   const std::string text = "あいうえおかきくけこ\nさ";
   const auto lines = AllLines(text, {"UTF-8", 0}, 16);

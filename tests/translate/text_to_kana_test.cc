@@ -160,6 +160,19 @@ TEST(KanaOfText, PunctuationWithItsBlanks) {
   });
 }
 
+TEST(KanaOfText, AReadingInBracketsAfterItsWordsIsLeftOut) {
+  const testing::ScriptedAnalyser analyser(testing::TranslationScript());
+  const KanaText ruby = KanaOfText("漢字（かんじ）を書く", analyser, {});
+  EXPECT_EQ(ruby.kana, "カンジヲ カク");
+  EXPECT_TRUE(ruby.unreadable.empty());
+  ExpectKana({
+      {"山田太郎（やまだたろう）さん", "ヤマダ タロー サン"},
+      // Not the words' reading: the brackets stay.
+      {"東京（日本）", "トーキョー （ニッポン）"},
+      {"本（ほんとう）", "ホン （ホントー）"},
+  });
+}
+
 TEST(KanaOfText, UnreadableCharactersAreQuestionMarksListedByByteOffset) {
   const testing::ScriptedAnalyser analyser(testing::TranslationScript());
   const KanaText emoji = KanaOfText("😀と☆", analyser, {});

@@ -13,6 +13,7 @@
 #include "formats/document_header.hh"
 #include "job/print_job.hh"
 #include "platform/base/shift_jis.hh"
+#include "platform/system/date_text.hh"
 #include "platform/system/output_directory.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/standard_streams.hh"
@@ -27,8 +28,8 @@ bool HeaderAccepted(DocumentChannel& document, DocumentFormat format, Conversion
   return check.valid;
 }
 
-std::string SvgFailureText(const SvgWriteFailed& failure) {
-  return "cannot write the page picture " + failure.path + ": " + ErrorText(failure.error);
+void TellSvgFailure(ConversionReport& report, const SvgWriteFailed& failure) {
+  report.NumberedFailure(failure.error, "cannot write the page picture " + failure.path);
 }
 
 std::string ErrorTextIn(int number, const char* codeSet) {
@@ -42,6 +43,10 @@ std::string ErrorTextIn(int number, const char* codeSet) {
 std::string ErrorText(int number) { return ErrorTextIn(number, LocaleCodeSet()); }
 
 std::string ErrorTextUtf8(int number) { return ErrorTextIn(number, "UTF-8"); }
+
+void ConversionReport::NumberedFailure(int number, const std::string& what) {
+  Failure(what + ": " + ErrorText(number));
+}
 
 ConversionJob ConversionJobOf(const JobRequest& request, const PageRange& range) {
   ConversionJob job;
@@ -70,8 +75,9 @@ std::unique_ptr<ConvertedDocument> ConvertCellDocument(const ConversionJob& job,
   auto converted = std::make_unique<ConvertedDocument>();
   converted->scratch = OpenScratchFile();
   if (converted->scratch.error != 0) {
-    report.Failure("cannot make the embosser's copy of the document in the temporary folder " +
-                   converted->scratch.folder + ": " + ErrorText(converted->scratch.error));
+    report.NumberedFailure(converted->scratch.error,
+                           "cannot make the embosser's copy of the document in the temporary folder " +
+                               converted->scratch.folder);
     return nullptr;
   }
   CellDocumentConversion conversion;
@@ -79,8 +85,9 @@ std::unique_ptr<ConvertedDocument> ConvertCellDocument(const ConversionJob& job,
     conversion = ConvertToBaseDocument(job.settings.format, *opened.channel, trap,
                                        *converted->scratch.writer, job.fit, job.wayOut);
   } catch (const DocumentWriteFailed& failure) {
-    report.Failure("cannot make the embosser's copy of the document in the temporary folder " +
-                   converted->scratch.folder + ": " + ErrorText(failure.error));
+    report.NumberedFailure(failure.error,
+                           "cannot make the embosser's copy of the document in the temporary folder " +
+                               converted->scratch.folder);
     return nullptr;
   }
   if (!conversion.refusal.empty()) {
@@ -91,6 +98,29 @@ std::unique_ptr<ConvertedDocument> ConvertCellDocument(const ConversionJob& job,
   converted->files =
       std::make_unique<ServedDocument>(files, path, *converted->scratch.reader);
   return converted;
+}
+
+// Writes the cells of the run's pages as `wanted` asks; false after a failure, told.
+bool WriteExport(const ConversionJob& job, const CellExport& wanted, FileSystem& files,
+                 ConversionReport& report) {
+  Opened<ByteSink> file = OpenOutputFile(wanted.path);
+  if (file.error != 0) {
+    report.Failure("cannot write " + wanted.path + ": " + ErrorText(file.error));
+    return false;
+  }
+  try {
+    const std::string& path = job.settings.fileName;
+    const std::string name =
+        path == "-" ? "standard-input" : path.substr(path.find_last_of('/') + 1);
+    CellExportOutcome outcome =
+        ExportCells(job.settings, files, job.indent, wanted.format, *file.channel,
+                    "tenjiplot:" + IsoTimeNow() + ":" + name, IsoDateToday());
+    report.ExportLeftOut(outcome, wanted.name.empty() ? wanted.path : wanted.name);
+  } catch (const DocumentWriteFailed& failure) {
+    report.Failure("cannot write " + wanted.path + ": " + ErrorText(failure.error));
+    return false;
+  }
+  return true;
 }
 
 // The text translated into a BASE document in a private file, as tenjiplot-translate would
@@ -109,8 +139,9 @@ std::unique_ptr<ConvertedDocument> TranslateTextDocument(const ConversionJob& jo
   auto converted = std::make_unique<ConvertedDocument>();
   converted->scratch = OpenScratchFile();
   if (converted->scratch.error != 0) {
-    report.Failure("cannot make the embosser's copy of the document in the temporary folder " +
-                   converted->scratch.folder + ": " + ErrorText(converted->scratch.error));
+    report.NumberedFailure(converted->scratch.error,
+                           "cannot make the embosser's copy of the document in the temporary folder " +
+                               converted->scratch.folder);
     return nullptr;
   }
   TextDocumentConversion conversion;
@@ -118,8 +149,9 @@ std::unique_ptr<ConvertedDocument> TranslateTextDocument(const ConversionJob& jo
     conversion = TranslateToBaseDocument(*opened.channel, *job.translator,
                                          *converted->scratch.writer);
   } catch (const DocumentWriteFailed& failure) {
-    report.Failure("cannot make the embosser's copy of the document in the temporary folder " +
-                   converted->scratch.folder + ": " + ErrorText(failure.error));
+    report.NumberedFailure(failure.error,
+                           "cannot make the embosser's copy of the document in the temporary folder " +
+                               converted->scratch.folder);
     return nullptr;
   }
   if (conversion.readError != 0) trap(ErrorReport{conversion.readError, false});
@@ -158,7 +190,7 @@ int RunConversionJob(const ConversionJob& givenJob, FileSystem& givenFiles, Devi
   // Every indent is answered as the request says.
   FixedAnswers answers(job.indent == IndentAnswer::LineEnd ? IndentSide::LineEnd
                                                            : IndentSide::LineStart,
-                       job.cancelled);
+                       job.stopAsked);
   ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
   PrintPlatform platform{files, output, answers, trap, job.preview, {}, {}};
   platform.screenDeviceIsConsole = false;
@@ -210,16 +242,21 @@ int RunConversionJob(const ConversionJob& givenJob, FileSystem& givenFiles, Devi
     if (pictures) {
       int error = MakeDirectoryIfMissing(job.svgDirectory);
       if (error != 0) {
-        report.Failure("cannot make the folder " + job.svgDirectory + " for the page pictures: " +
-                       ErrorText(error));
+        report.NumberedFailure(error, "cannot make the folder " + job.svgDirectory +
+                                          " for the page pictures");
         return 1;
       }
     }
-    RunPrintJob(settings, platform, channels);
-    pageDone();
-    if (!anyEmbossed && !answers.Stopped()) report.NothingToEmboss(settings.startPage, lastPage);
-    if (pictures) pictures->EndPage();
-    CloseChannels(channels);
+    if (job.stream) {
+      RunPrintJob(settings, platform, channels);
+      pageDone();
+      if (!anyEmbossed && !answers.Stopped()) report.NothingToEmboss(settings.startPage, lastPage);
+      if (pictures) pictures->EndPage();
+      CloseChannels(channels);
+    }
+    if (!answers.Stopped())
+      for (const CellExport& wanted : job.exports)
+        if (!WriteExport(job, wanted, files, report)) return 1;
   } catch (const JobAbandoned& abandoned) {
     CloseChannels(channels);
     // The picture of the page that failed shows the dots sent before the failure.
@@ -227,14 +264,14 @@ int RunConversionJob(const ConversionJob& givenJob, FileSystem& givenFiles, Devi
       try {
         pictures->EndPage();
       } catch (const SvgWriteFailed& failure) {
-        report.Failure(SvgFailureText(failure));
+        TellSvgFailure(report, failure);
       }
     }
     report.JobError(abandoned.report.number);
     return 1;
   } catch (const SvgWriteFailed& failure) {
     CloseChannels(channels);
-    report.Failure(SvgFailureText(failure));
+    TellSvgFailure(report, failure);
     return 1;
   }
   return 0;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <csignal>
+#include <functional>
 #include <string>
 
 #include "app/common/cell_document_job.hh"
+#include "app/common/cell_export.hh"
 #include "app/common/job_request.hh"
 #include "translate/translator_source.hh"
 #include "job/job_preview.hh"
@@ -19,13 +20,17 @@ struct ConversionJob {
   std::string svgDirectory;                       // empty: no page pictures
   SheetFitChoices fit;                            // for documents of cells: BRF, PEF, Unicode
   SheetFitWayOut wayOut;                          // how the program names the choices of `fit`
+  // The cells of the embossed pages also written as PEF or BRF, after the stream.
+  std::vector<CellExport> exports;
+  bool stream = true;  // false: only the exports are written, no plotter stream
   // Translates a text document; without one, a text is refused.
   TranslatorSource* translator = nullptr;
   // Told of every page and every dot of its cells, when not null (the printer's Preview page
   // gives each page's cells as text).
   JobPreview* preview = nullptr;
-  // When raised, the job ends at the next abort poll, with the page advance of that page.
-  const volatile std::sig_atomic_t* cancelled = nullptr;
+  // Asked at each abort poll: once it says yes, the job ends there, with the page advance of
+  // that page. Unset: the job runs to its end.
+  std::function<bool()> stopAsked;
 };
 
 // The run of `request` over one of its page ranges.
@@ -46,9 +51,18 @@ class ConversionReport {
   virtual void JobError(int number) = 0;
   // Any other failure, said in full.
   virtual void Failure(const std::string& text) = 0;
+  // A failure with an error number: `what` says in English what could not be done ("cannot
+  // write the page picture P"). By default one line with the number's message.
+  virtual void NumberedFailure(int number, const std::string& what);
   // Something the user must know about what was embossed (cells cut, dots left out), said in
   // full; the job goes on.
   virtual void Warning(const std::string& text) = 0;
+  // What writing the cells as PEF or BRF (`name`) could not write: figures, cells outside the
+  // sheet. Said as a warning unless the program says it in its own words.
+  virtual void ExportLeftOut(const CellExportOutcome& outcome, const std::string& name) {
+    std::string warning = CellExportWarning(outcome, name);
+    if (!warning.empty()) Warning(warning);
+  }
 };
 
 // Runs the job: the format check (for BRF, PEF and Unicode braille: reading the whole document

@@ -27,6 +27,7 @@ std::optional<DocumentFormat> FormatOfExtension(std::string_view path) {
 }
 
 std::optional<DocumentFormat> FormatOfMimeTypeName(std::string_view mimeType) {
+  if (mimeType.empty()) return std::nullopt;
   for (const DocumentFormatNames& names : kDocumentFormats)
     if (names.mimeType == mimeType) return names.format;
   return std::nullopt;

@@ -22,7 +22,8 @@ inline constexpr DocumentFormatNames kDocumentFormats[] = {
     {DocumentFormat::Base, "base", ".bse", "application/vnd.tenjiplot-base"},
     {DocumentFormat::Brf, "brf", ".brf", "application/x-brf"},
     {DocumentFormat::Pef, "pef", ".pef", "application/x-pef+xml"},
-    // A .txt may hold braille or a text to translate: its characters tell (TextOrBraille).
+    // A .txt and text/plain may hold braille or a text to translate: its characters tell
+    // (TextOrBraille). text/plain names the first of the two.
     {DocumentFormat::UnicodeBraille, "unicode", "", "text/plain"},
     {DocumentFormat::Text, "text", ".txt", "text/plain"},
 };

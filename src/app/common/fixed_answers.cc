@@ -3,7 +3,7 @@
 namespace tenji {
 
 bool FixedAnswers::AbortConfirmed() {
-  if (cancelled_ != nullptr && *cancelled_ != 0) stopped_ = true;
+  if (!stopped_ && stopAsked_ && stopAsked_()) stopped_ = true;
   return stopped_;
 }
 

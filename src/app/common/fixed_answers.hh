@@ -1,19 +1,21 @@
 #pragma once
 
-#include <csignal>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "job/job_questions.hh"
 
 namespace tenji {
 
 // The job's questions answered without an operator: every indent as the user said beforehand,
-// and a stop at the first abort question after `cancelled` is raised (by a signal handler), so
-// the job ends where the readers ask: between two codes, never inside a plotter command.
+// and a stop at the first abort question once `stopAsked` says so (a signal came, a cancel was
+// asked), so the job ends where the readers ask: between two codes, never inside a plotter
+// command.
 class FixedAnswers final : public JobQuestions {
  public:
-  FixedAnswers(IndentSide indents, const volatile std::sig_atomic_t* cancelled)
-      : indents_(indents), cancelled_(cancelled) {}
+  FixedAnswers(IndentSide indents, std::function<bool()> stopAsked)
+      : indents_(indents), stopAsked_(std::move(stopAsked)) {}
 
   bool AbortConfirmed() override;
   IndentSide AskIndent(std::int16_t line, std::int16_t indent) override;
@@ -22,7 +24,7 @@ class FixedAnswers final : public JobQuestions {
 
  private:
   IndentSide indents_;
-  const volatile std::sig_atomic_t* cancelled_;
+  std::function<bool()> stopAsked_;
   bool stopped_ = false;
 };
 

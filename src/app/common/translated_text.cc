@@ -1,8 +1,7 @@
 #include "app/common/translated_text.hh"
 
-#include <cstdio>
-
 #include "app/common/text_output.hh"
+#include "formats/unicode_braille.hh"
 #include "platform/base/text_converter.hh"
 #include "platform/system/settings_paths.hh"
 #include "platform/system/standard_streams.hh"
@@ -19,10 +18,8 @@ std::string ShownCharacters(const std::string& text) {
   for (std::size_t at = 0; at < text.size();) {
     const Utf8Char c = Utf8CharAt(text, at);
     at += c.length;
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c.codePoint));
     if (!codes.empty()) codes += ' ';
-    codes += code;
+    codes += CodePointName(c.codePoint);
     if (c.codePoint < 0x20 || c.codePoint == 0x7F || (c.codePoint >= 0x80 && c.codePoint < 0xA0))
       printable = false;
   }

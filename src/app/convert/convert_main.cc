@@ -36,6 +36,13 @@ int Convert(int argc, char** argv) {
                                 parsed.options.output + "\n");
     return 2;
   }
+  for (const tenji::CellExport& wanted : parsed.options.exports) {
+    if (tenji::NameTheSameFile(wanted.path, parsed.options.request.document)) {
+      tenji::WriteToStandardError("tenjiplot-convert: the output file is the document itself: " +
+                                  wanted.path + "\n");
+      return 2;
+    }
+  }
   if (parsed.options.send &&
       tenji::ParseDeviceText(parsed.options.request.deviceText).kind == tenji::DeviceKind::File &&
       tenji::NameTheSameFile(parsed.options.request.deviceText, parsed.options.request.document)) {

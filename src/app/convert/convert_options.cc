@@ -38,6 +38,10 @@ const char* const kConvertUsage =
     "                        carry the lines past the 22nd to a sheet of their own\n"
     "  --eight-dot refuse|drop   cells with dots 7 or 8: refuse (default) or emboss dots 1-6\n"
     "  --indent start|end    check indents: answer every indent question with line start or line end\n"
+    "  --pef FILE            also write the cells of the embossed pages (the range, one copy) as\n"
+    "                        a PEF document of 32 by 22; without -o or --send, instead of the\n"
+    "                        plotter stream. Figures cannot be written: a warning names their pages\n"
+    "  --brf FILE            the same as a BRF document\n"
     "  --svg DIR             also draw each embossed page of the first copy as DIR/page-NNN.svg\n"
     "  --words FILE, --dictionary DIR, --encoding ENC\n"
     "                        a text is translated as tenjiplot-translate translates it with these\n"
@@ -123,6 +127,16 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"--indent", [](ConvertOptions& o, const std::string& v) {
        return Store(ParseIndentAnswer(v), o.request.indent, "start or end");
+     }},
+    {"--pef", [](ConvertOptions& o, const std::string& v) {
+       if (v.empty()) return "the file name is empty";
+       o.exports.push_back({CellExportFormat::Pef, v, ""});
+       return static_cast<const char*>(nullptr);
+     }},
+    {"--brf", [](ConvertOptions& o, const std::string& v) {
+       if (v.empty()) return "the file name is empty";
+       o.exports.push_back({CellExportFormat::Brf, v, ""});
+       return static_cast<const char*>(nullptr);
      }},
     {"--svg", [](ConvertOptions& o, const std::string& v) {
        return StoreName(v, o.request.svgDirectory, "the folder name is empty");

@@ -10,7 +10,9 @@
 #include "app/common/text_output.hh"
 #include "app/common/watched_files.hh"
 #include "app/common/watched_sink.hh"
+#include "app/common/error_messages_english.hh"
 #include "formats/document_header.hh"
+#include "platform/system/file_trouble.hh"
 #include "platform/system/host_devices.hh"
 #include "platform/base/shift_jis.hh"
 #include "platform/system/posix_files.hh"
@@ -81,20 +83,34 @@ class ConverterReport : public ConversionReport {
     Say("nothing to emboss: the document ends at page " + std::to_string(lastPage) +
         ", before the start page " + std::to_string(startPage));
   }
+  // The Japanese message with what was read, then the same in English.
   void UnsupportedFormat(const std::string& marksRead, const std::string& expected) override {
     static const std::string kUnsupported = ToShiftJis("未対応の書式です。X(");
-    Say(ForTerminal(kUnsupported) + ShowBytes(marksRead) + ") O(" + expected + ")");
-  }
-  void JobError(int number) override {
-    if (output_.failed)
-      Say("cannot write the output " + output_.Name() + ": " + ErrorText(number));
-    else if (!files_.FailedSpoolFolder().empty())
-      Say("cannot copy the document to the temporary folder " + files_.FailedSpoolFolder() + ": " +
-          ErrorText(number));
-    else if (documentFailed_)
-      Say("cannot read the document " + DocumentName(document_) + ": " + ErrorText(number));
+    const std::string read = ShowBytes(marksRead);
+    Say(ForTerminal(kUnsupported) + read + ") O(" + expected + ")");
+    if (expected == ExpectedMarks(DocumentFormat::Base))
+      Say("not a BASE document: byte 509 holds " + read + ", not the mark 3222");
     else
-      Say(ErrorText(number));
+      Say("not a BES document: bytes 1 and 22 hold " + read + ", not the marks %BET400% and 53322");
+  }
+  // One language a line: the Japanese message with its number, then what failed in English.
+  void JobError(int number) override {
+    std::string what;
+    std::string why = EnglishErrorMessage(number);
+    if (output_.failed) {
+      what = "cannot write the output " + output_.Name();
+    } else if (!files_.FailedSpoolFolder().empty()) {
+      what = "cannot copy the document to the temporary folder " + files_.FailedSpoolFolder();
+    } else if (documentFailed_) {
+      what = "cannot read the document " + DocumentName(document_);
+      if (document_ != "-" && WhyUnreadable(document_) == FileTrouble::Folder) why = "it is a folder";
+    }
+    Say(ErrorText(number));
+    Say((what.empty() ? why : what + ": " + why) + " (" + std::to_string(number) + ")");
+  }
+  void NumberedFailure(int number, const std::string& what) override {
+    Say(ErrorText(number));
+    Say(what + ": " + EnglishErrorMessage(number) + " (" + std::to_string(number) + ")");
   }
   void Failure(const std::string& text) override { Say(text); }
   void Warning(const std::string& text) override { Say("warning: " + Utf8ForTerminal(text)); }
@@ -162,6 +178,9 @@ int RunConversion(const ConvertOptions& options) {
       [&report](const std::string& problem) { report.Warning(problem); });
   ConversionJob job = ConversionJobOf(request, request.ranges.front());
   job.translator = &translator;
+  job.exports = options.exports;
+  // Asked only for PEF or BRF, the converter writes no plotter stream to standard output.
+  job.stream = options.exports.empty() || options.send || !options.output.empty();
   if (!options.send) return RunConversionJob(job, files, output, report);
   // With --send the device text is opened as the dialogue opens it; the converter's screen is
   // its standard output, and a file name is a path of this machine as it stands.
@@ -182,9 +201,10 @@ int RunConversion(const ConvertOptions& options) {
     return 1;
   }
   ConversionJob watched = job;
-  watched.cancelled = WatchTermination();
+  const volatile std::sig_atomic_t* terminated = WatchTermination();
+  watched.stopAsked = [terminated] { return *terminated != 0; };
   const int status = RunConversionJob(watched, files, devices, report);
-  if (*watched.cancelled != 0) EndProgramBySignal(SIGTERM);
+  if (*terminated != 0) EndProgramBySignal(SIGTERM);
   return status;
 }
 

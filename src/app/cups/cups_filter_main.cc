@@ -13,7 +13,9 @@
 #include "app/common/program_version.hh"
 #include "app/common/sniffed_format.hh"
 #include "app/common/text_output.hh"
+#include "app/common/translated_text.hh"
 #include "app/common/watched_sink.hh"
+#include "mecab/mecab_translator.hh"
 #include "platform/system/standard_streams.hh"
 #include "platform/base/error_numbers.hh"
 #include "platform/system/posix_files.hh"
@@ -76,6 +78,9 @@ class FilterReport : public ConversionReport {
       TellError(number, EnglishErrorMessage(number));
   }
   void Failure(const std::string& text) override { Tell("ERROR:", text); }
+  void NumberedFailure(int number, const std::string& what) override {
+    TellError(number, what + ": " + EnglishErrorMessage(number));
+  }
   void Warning(const std::string& text) override { Tell("WARNING:", text); }
 
  private:
@@ -136,11 +141,17 @@ int RunFilter(int argc, char** argv) {
   }
 
   request.format = format;
+  // A text is translated as tenjiplot-translate translates it, with the words files of the
+  // user the job runs as and of the system; the dictionary is loaded for a text only.
+  PosixFileSystem wordsFiles;
+  MecabTranslatorSource translator(wordsFiles, {{}, WordsFilesToRead({}), {}},
+                                   [&report](const std::string& problem) { report.Warning(problem); });
   for (const PageRange& range : request.ranges) {
     if (*cancelled != 0) break;
     // Each range is the converter's job with that range.
     ConversionJob job = ConversionJobOf(request, range);
-    job.cancelled = cancelled;
+    job.stopAsked = [cancelled] { return *cancelled != 0; };
+    job.translator = &translator;
     job.wayOut = {"-o TenjiOversize=Cut or -o TenjiOversize=Split", "-o TenjiEightDot=Drop"};
     if (RunConversionJob(job, files, output, report) != 0) return 1;
   }

@@ -14,6 +14,7 @@
 #include "files/drive_list.hh"
 #include "files/file_chooser.hh"
 #include "platform/base/shift_jis.hh"
+#include "platform/base/text_fit.hh"
 #include "platform/screen/screen_layout.hh"
 #include "platform/screen/screen_model.hh"
 #include "platform/base/error_numbers.hh"
@@ -83,7 +84,9 @@ Stage TitleStage(Dialogue& dialogue) {
   dialogue.commandLineDocument.clear();
   screen.MoveCursor(screen_rows::kFileName, 1);
   screen.Write(Text().fileLabel);
-  screen.Write(dialogue.runDocument, true);
+  // A long path is shown by its end, the name whole, within the row (its last column free).
+  const int room = ScreenModel::kColumns - 1 - static_cast<int>(Text().fileLabel.size());
+  screen.Write(FitByItsEnd(dialogue.runDocument, room), true);
   return Stage::FormatCheck;
 }
 

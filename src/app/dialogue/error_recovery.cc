@@ -71,7 +71,11 @@ void ErrorRecovery(Dialogue& dialogue, const ErrorReport& report) {
     screen.WriteBlanks(blanks);
   }
   screen.MoveCursor(row, 1);
-  if (answer == kRetry) return;
+  if (answer == kRetry) {
+    // The retried write may wait for the device a long while: the message goes at once.
+    console.keys.Show(screen);
+    return;
+  }
 
   screen.ResetTextRegion();
   screen.MoveCursor(row, 1);

@@ -21,6 +21,7 @@ IndentSide OperatorQuestions::AskIndent(std::int16_t line, std::int16_t indent) 
   static const std::string kWords = ToShiftJis("行頭 行末");
   static const std::string kLineStart = ToShiftJis("行頭");
   ScreenModel& screen = console_.screen;
+  const CursorPlace place = screen.Place();
   screen.MoveCursor(screen_rows::kQuestion, 1);
   screen.WriteNumber(Add16(trap_, line, 1), false);
   screen.Write(kLineLabel);
@@ -32,7 +33,12 @@ IndentSide OperatorQuestions::AskIndent(std::int16_t line, std::int16_t indent) 
   // The question and the word chosen behind it, for the line and indent numbers of a page.
   screen.WriteBlanks(kIndentQuestionWidth);
   screen.LineEnd();
-  screen.MoveCursor(screen_rows::kQuestion, 1);
+  // The plotter text of "SCRN:" scrolls in rows of its own below the question: it goes on
+  // there. Otherwise the cursor waits at the question's start.
+  if (screen.RegionTop() > screen_rows::kQuestion && place.row >= screen.RegionTop())
+    screen.RestorePlace(place);
+  else
+    screen.MoveCursor(screen_rows::kQuestion, 1);
   return answer == kLineStart ? IndentSide::LineStart : IndentSide::LineEnd;
 }
 

@@ -38,8 +38,19 @@ std::string TimeLeft(std::chrono::steady_clock::duration left) {
                     "分");
 }
 
-void WriteStatus(ScreenModel& screen, const JobSettings& settings, int copy, int page,
-                 const std::string& progress) {
+// The longest form of the note that fits in `columns`: the page out of the pages always, the
+// time left only with the copy out of the copies.
+std::string NoteThatFits(const ProgressNote& note, int columns) {
+  const std::string forms[] = {note.pages + " " + note.copies + (note.timeLeft.empty() ? "" : " " + note.timeLeft),
+                               note.pages + " " + note.copies, note.pages};
+  for (const std::string& form : forms)
+    if (static_cast<int>(form.size()) + 1 <= columns) return " " + form;
+  return FitByItsEnd(" " + note.pages, columns);
+}
+
+// Writes the status rows; the column where the note begins on row 3, 0 when there is none.
+int WriteStatus(ScreenModel& screen, const JobSettings& settings, int copy, int page,
+                const std::optional<ProgressNote>& progress) {
   static const std::string kFileLabel = ToShiftJis("ファイル名=");
   static const std::string kCopyLabel = ToShiftJis("部数=");
   static const std::string kPageLabel = ToShiftJis("ページ=");
@@ -52,11 +63,14 @@ void WriteStatus(ScreenModel& screen, const JobSettings& settings, int copy, int
   screen.LineEnd();
   screen.Write(kPageLabel);
   screen.WriteNumber(page, true);
-  if (!progress.empty()) {
-    const int rest = js::kTextRight - screen.CursorColumn();
-    screen.Write(FitByItsEnd(" " + progress, rest));
+  int noteColumn = 0;
+  if (progress) {
+    noteColumn = screen.CursorColumn();
+    const int rest = js::kTextRight - noteColumn;
+    screen.Write(NoteThatFits(*progress, rest));
   }
   screen.LineEnd();
+  return noteColumn;
 }
 
 // A dotted frame above, below and left of the sheet; its right edge is the screen's.
@@ -107,14 +121,15 @@ void ScreenPreview::ShowProgress(std::optional<int> pagesToEmboss, Clock clock) 
   clock_ = std::move(clock);
 }
 
-std::string ScreenPreview::Progress(const JobSettings& settings, int copy, int page) {
-  if (!pagesToEmboss_ || *pagesToEmboss_ <= 0 || page < settings.startPage) return {};
+std::optional<ProgressNote> ScreenPreview::Progress(const JobSettings& settings, int copy, int page) {
+  if (!pagesToEmboss_ || *pagesToEmboss_ <= 0 || page < settings.startPage) return std::nullopt;
   const int pages = *pagesToEmboss_;
   const int index = page - settings.startPage + 1;
-  std::string text = std::to_string(index) + "/" + std::to_string(pages) + ToShiftJis("ページ ") +
-                     std::to_string(copy) + "/" + std::to_string(settings.copies) + ToShiftJis("部");
+  ProgressNote note;
+  note.pages = std::to_string(index) + "/" + std::to_string(pages) + ToShiftJis("ページ");
+  note.copies = std::to_string(copy) + "/" + std::to_string(settings.copies) + ToShiftJis("部");
   const DeviceKind kind = ClassifyDevice(settings.deviceText);
-  if (!clock_ || (kind != DeviceKind::Serial && kind != DeviceKind::Parallel)) return text;
+  if (!clock_ || (kind != DeviceKind::Serial && kind != DeviceKind::Parallel)) return note;
   const long long sheet = static_cast<long long>(copy - 1) * pages + index;
   const long long sheets = static_cast<long long>(settings.copies) * pages;
   const auto now = clock_();
@@ -122,16 +137,26 @@ std::string ScreenPreview::Progress(const JobSettings& settings, int copy, int p
   if (sheet > 1 && sheet <= sheets) {
     // The pages so far went at the pace of the line; the rest will too.
     const auto perSheet = (now - firstSheetBegan_) / (sheet - 1);
-    text += " " + TimeLeft(perSheet * (sheets - sheet + 1));
+    note.timeLeft = TimeLeft(perSheet * (sheets - sheet + 1));
   }
-  return text;
+  return note;
+}
+
+ScreenPreview::~ScreenPreview() {
+  // The job is over: what the note said of the pages and the time left no longer holds.
+  if (noteColumn_ == 0) return;
+  ScreenModel& screen = console_.screen;
+  const CursorPlace place = screen.Place();
+  screen.MoveCursor(js::kStatusRows, noteColumn_);
+  screen.WriteBlanks(js::kTextRight - noteColumn_ + 1);
+  screen.RestorePlace(place);
 }
 
 void ScreenPreview::PageBegins(const JobSettings& settings, int copy, int page, bool) {
   ScreenModel& screen = console_.screen;
   screen.ClearScreen();
   screen.SetTextRight(js::kTextRight);
-  WriteStatus(screen, settings, copy, page, Progress(settings, copy, page));
+  noteColumn_ = WriteStatus(screen, settings, copy, page, Progress(settings, copy, page));
   waitShown_ = 0;
   // The plotter text of "SCRN:" starts on a line of its own below the status and the question
   // row, and scrolls there, never over them.
@@ -160,6 +185,8 @@ void ScreenPreview::DeviceWaits(std::chrono::milliseconds waited) {
   waitShown_ = seconds;
   screen.RestorePlace(place);
   screen.SetColours(foreground, background);
+  // The job is inside a write to the device and looks at no key until it takes again.
+  console_.keys.Show(screen);
 }
 
 void ScreenPreview::CellDot(std::int16_t column, std::int16_t line, std::uint8_t, int dot,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <pappl/pappl.h>
-
 #include <string>
 
 namespace tenji {
@@ -13,9 +11,8 @@ inline constexpr const char* kUnknownMimeType = "application/vnd.tenjiplot-unkno
 // Why a job of this document format cannot be embossed; empty for the formats the printer takes.
 std::string FormatRefusal(const std::string& mimeType);
 
-// Watches the jobs of the system: a job whose document the printer cannot emboss gets the
-// reason as its job-state-message as soon as its format is known, and PAPPL ends it without
-// processing. Call once, from the system's set-up.
-void WatchJobFormats(pappl_system_t* system);
+// The formats PAPPL itself would turn into raster (and hang on a broken image): their jobs go to
+// the printer's own filter, which ends them with the reason instead.
+inline constexpr const char* kImageMimeTypes[] = {"image/png", "image/jpeg"};
 
 }  // namespace tenji

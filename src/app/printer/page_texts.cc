@@ -257,6 +257,8 @@ constexpr PageText kTexts[] = {
     {"End page (0: the last)", "End page (0: the last)", "終了ページ (0: 最後まで)"},
     {"Show the pages", "Show the pages", "ページを表示"},
     {"Emboss", "Emboss", "印刷実行"},
+    {"Download PEF", "Download the cells as PEF", "点字を PEF で保存"},
+    {"Download BRF", "Download the cells as BRF", "点字を BRF で保存"},
     {"Page", "Page", "ページ"},
     {"Other", "Other", "その他"},
     {"serial", "Serial line", "シリアル"},
@@ -291,6 +293,8 @@ constexpr PageText kTexts[] = {
      "3222) でもありません。"},
     {"nothing to emboss", "Nothing to emboss from page %d: the document ends at page %d.",
      "%d ページからは印刷するものがありません。文書は %d ページで終わります。"},
+    {"figures not in downloads", "The downloads hold the cells only: the figures of page %s are not in them.",
+     "保存する点字には図形が入りません（%s ページの図形）。"},
     {"marks missing", "The document does not carry the marks %s.", "文書に %s の印がありません。"},
     {"bad start page", "Start page: a page from 1 to 32767.", "開始ページ: 1 から 32767 まで。"},
     {"bad end page", "End page: 0 or a page from the start page to 32767.",
@@ -302,6 +306,18 @@ constexpr PageText kTexts[] = {
     {"more pages", "The next pages", "次のページ"},
     {"upload too large", "The document is larger than 1 MiB, the most the Preview page takes.",
      "文書が 1 MiB を超えています。プレビューに送れるのは 1 MiB までです。"},
+    // A text translated on the Preview page.
+    {"Braille", "Braille", "点字"},
+    {"Kana braille", "Kana braille", "点訳のための仮名"},
+    {"Download the BASE document", "Download the BASE document", "BASE 文書をダウンロード"},
+    {"translation draft",
+     "The braille is a draft translated by rules and a dictionary: a transcriber checks it before "
+     "it is given to a reader.",
+     "この点字は規則と辞書による下書きです。読者に渡す前に、必ず点訳者が確かめてください。"},
+    {"Characters that cannot be read", "Characters that cannot be read (embossed as the question sign):",
+     "読めない文字 (疑問符で打ち出します):"},
+    {"more unreadable", "and %d more", "ほか %d 文字"},
+    {"not translated", "The text cannot be translated: %s", "テキストを点訳できません: %s"},
 };
 
 }  // namespace

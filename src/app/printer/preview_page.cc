@@ -14,13 +14,16 @@
 #include <vector>
 
 #include "app/common/convert_job.hh"
+#include "app/common/document_formats.hh"
 #include "app/common/job_request.hh"
 #include "app/common/sniffed_format.hh"
 #include "app/common/svg_pages.hh"
 #include "app/printer/document_types.hh"
 #include "app/printer/page_message.hh"
+#include "app/printer/text_preview.hh"
+#include "app/printer/preview_job.hh"
 #include "app/printer/preview_cells.hh"
-#include "app/printer/printer_job.hh"
+#include "app/printer/preview_uploads.hh"
 #include "app/printer/printer_job_request.hh"
 #include "platform/system/posix_files.hh"
 #include "platform/system/printer_host.hh"
@@ -28,22 +31,40 @@
 namespace tenji {
 namespace {
 
-// Previews take turns in a few places of the spool, so that old ones do not pile up.
-constexpr int kPreviewSlots = 8;
 // A screenful of pages at a time, so that the first page shows at once whatever the length;
 // more come on request.
 constexpr int kPagesAtATime = 20;
-std::string& Spool() {
-  static std::string spool;
-  return spool;
-}
-std::atomic<int> nextSlot{0};
-// The upload each slot holds now, counted from 1 (0: none): the Emboss button names its upload,
-// not only its slot, so a slot taken over by later previews is never embossed in its place.
-std::array<std::atomic<int>, kPreviewSlots> uploadInSlot{};
 
-std::string SlotDocument(int slot) { return Spool() + "/preview-" + std::to_string(slot) + ".doc"; }
-std::string SlotPictures(int slot) { return Spool() + "/preview-" + std::to_string(slot); }
+// The browser session of a Preview page: the uploads it made are its own.
+constexpr const char* kSessionCookie = "tenjiplot-preview";
+
+bool IsToken(const std::string& text) {
+  if (text.size() != 32) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+// The session of the request, or a new one whose cookie goes out with the answer (so this is
+// asked before the answer's header is sent).
+std::string SessionOf(pappl_client_t* client) {
+  char cookie[64] = "";
+  papplClientGetCookie(client, kSessionCookie, cookie, sizeof(cookie));
+  std::string session = cookie;
+  if (IsToken(session)) return session;
+  session = RandomToken();
+  // Not PAPPL's cookie setter: it marks every cookie secure, which a browser drops when it came by
+  // plain HTTP, and it sends the request's own cookies back with it.
+  std::string setCookie = std::string(kSessionCookie) + "=" + session + "; path=/; httponly; samesite=strict";
+  if (httpIsEncrypted(papplClientGetHTTP(client))) setCookie += "; secure";
+  httpSetCookie(papplClientGetHTTP(client), setCookie.c_str());
+  return session;
+}
+
+// The cells of a preview's pages as the two exchange formats, offered for download.
+std::string UploadCells(const PreviewUpload& upload, CellExportFormat format) {
+  return upload.pictures + (format == CellExportFormat::Pef ? "/cells.pef" : "/cells.brf");
+}
 
 std::optional<std::string> ReadWhole(const std::string& path, std::size_t limit) {
   std::ifstream file(path, std::ios::binary);
@@ -89,10 +110,17 @@ class PreviewReport : public ConversionReport {
   void Warning(const std::string& text) override {
     warnings += (warnings.empty() ? "" : "; ") + text;
   }
+  // Both downloads leave out the same figures: the page names them once, in its own words.
+  void ExportLeftOut(const CellExportOutcome& outcome, const std::string&) override {
+    if (outcome.pagesWithFigures.empty() || !figurePages.empty()) return;
+    for (int page : outcome.pagesWithFigures)
+      figurePages += (figurePages.empty() ? "" : ", ") + std::to_string(page);
+  }
 
   std::vector<int> pages;
   PageMessage problem;
   std::string warnings;
+  std::string figurePages;  // the pages whose figures the downloads leave out
   PreviewCells cells;
 };
 
@@ -158,7 +186,7 @@ void ShowForm(pappl_client_t* client, const std::string& action, const PreviewCh
   papplClientHTMLPrintf(client,
                         "<table class=\"form\"><tbody>\n"
                         "<tr><th>%s:</th><td><input type=\"file\" name=\"document\" id=\"document\" "
-                        "required onchange=\"var f = this.files.length ? this.files[0] : null; "
+                        "accept=\".bes,.BES,.bse,.BSE,.txt,.TXT\" required onchange=\"var f = this.files.length ? this.files[0] : null; "
                         "this.form.document_name.value = f ? f.name : ''; "
                         "this.setCustomValidity(f && f.size > %d ? '%s' : '')\"> <span id=\"limit\">%s</span>"
                         "<input type=\"hidden\" name=\"document_name\"></td></tr>\n"
@@ -190,31 +218,34 @@ void ShowMessage(pappl_client_t* client, const PageMessage& message) {
 }
 void ShowMessage(pappl_client_t* client, const char* key) { ShowMessage(client, PageMessage{key}); }
 
-// Runs the converter's job over the slot's document for its pictures.
-PreviewReport DrawPages(int slot, DocumentFormat format, const PreviewChoice& choice) {
-  RemoveFileOrFolder(SlotPictures(slot));
+// Runs the converter's job over the upload's document for its pictures.
+PreviewReport DrawPages(const PreviewUpload& upload, DocumentFormat format, const PreviewChoice& choice) {
+  RemoveFileOrFolder(upload.pictures);
   JobRequest request;
-  request.document = SlotDocument(slot);
+  request.document = upload.document;
   request.format = format;
   const int last = std::min(32767, choice.firstShown + kPagesAtATime - 1);
   request.ranges = {PageRange{choice.firstShown, choice.endPage == 0 ? last : std::min(choice.endPage, last)}};
   request.leftMargin = choice.margin;
   request.pen = *ParsePen(choice.pen);
-  request.svgDirectory = SlotPictures(slot);
+  request.svgDirectory = upload.pictures;
   PosixFileSystem files(OtherDocuments::Spool);
   Discard output;
   PreviewReport report;
   ConversionJob job = ConversionJobOf(request, request.ranges.front());
+  job.exports = {{CellExportFormat::Pef, UploadCells(upload, CellExportFormat::Pef), "the PEF download"},
+                 {CellExportFormat::Brf, UploadCells(upload, CellExportFormat::Brf), "the BRF download"}};
   job.preview = &report.cells;
   RunConversionJob(job, files, output, report);
   return report;
 }
 
+// `text`: the upload was a text, translated into the upload's BASE document.
 // The values of a shown preview as hidden fields of a form that goes on from it.
-void HiddenChoice(pappl_client_t* client, int upload, const PreviewChoice& choice, bool withPages) {
+void HiddenChoice(pappl_client_t* client, const PreviewUpload& upload, const PreviewChoice& choice, bool withPages) {
   papplClientHTMLPuts(client, "<input type=\"hidden\" name=\"document_name\" value=\"");
   papplClientHTMLEscape(client, choice.documentName.c_str(), 0);
-  papplClientHTMLPrintf(client, "\"><input type=\"hidden\" name=\"upload\" value=\"%d\">", upload);
+  papplClientHTMLPrintf(client, "\"><input type=\"hidden\" name=\"upload\" value=\"%s\">", upload.name.c_str());
   if (withPages)
     papplClientHTMLPrintf(client,
                           "<input type=\"hidden\" name=\"start\" value=\"%d\">"
@@ -226,7 +257,7 @@ void HiddenChoice(pappl_client_t* client, int upload, const PreviewChoice& choic
 
 // The form stays with the shown document: its name, the pages shown, and the values, which can
 // be changed and shown again without a new upload.
-void ShowAgainForm(pappl_client_t* client, const std::string& action, int upload, const PreviewChoice& choice,
+void ShowAgainForm(pappl_client_t* client, const std::string& action, const PreviewUpload& upload, const PreviewChoice& choice,
                    const PreviewReport& report) {
   papplClientHTMLPuts(client, "<p id=\"summary\">");
   if (!report.pages.empty()) {
@@ -259,9 +290,8 @@ void ShowAgainForm(pappl_client_t* client, const std::string& action, int upload
                         Loc(client, "Show the pages"));
 }
 
-void ShowPages(pappl_client_t* client, const std::string& action, int upload, const PreviewChoice& choice,
-               const PreviewReport& report) {
-  const int slot = upload % kPreviewSlots;
+void ShowPages(pappl_client_t* client, const std::string& action, const PreviewUpload& upload,
+               const PreviewChoice& choice, const PreviewReport& report, const TextPreview* text = nullptr) {
   if (!report.problem.empty())
     ShowMessage(client, report.problem);
   else if (!report.warnings.empty())
@@ -278,15 +308,39 @@ void ShowPages(pappl_client_t* client, const std::string& action, int upload, co
   }
   ShowAgainForm(client, action, upload, choice, report);
   if (report.pages.empty()) return;
+  // The cells of these pages to take away, as PEF and as BRF.
+  std::string base = choice.documentName.empty() ? "preview" : choice.documentName;
+  if (std::size_t dot = base.rfind('.'); dot != std::string::npos && dot > 0) base.resize(dot);
+  papplClientHTMLPuts(client, "<p>");
+  for (const char* extension : {"pef", "brf"}) {
+    papplClientHTMLPrintf(client, "<a class=\"btn\" id=\"download-%s\" href=\"%s?download=%s&amp;upload=%s\" download=\"",
+                          extension, action.c_str(), extension, upload.name.c_str());
+    papplClientHTMLEscape(client, (base + "." + extension).c_str(), 0);
+    papplClientHTMLPrintf(client, "\">%s</a> ", Loc(client, extension[0] == 'p' ? "Download PEF" : "Download BRF"));
+  }
+  if (text) {
+    papplClientHTMLPrintf(client, "<a class=\"btn\" id=\"download-base\" href=\"%s?download=base&amp;upload=%s\" download=\"",
+                          action.c_str(), upload.name.c_str());
+    papplClientHTMLEscape(client, (base + ".bse").c_str(), 0);
+    papplClientHTMLPrintf(client, "\">%s</a>", Loc(client, "Download the BASE document"));
+  }
+  papplClientHTMLPuts(client, "</p>\n");
+  if (text) ShowTranslationNotes(client, *text);
+  if (!report.figurePages.empty()) {
+    papplClientHTMLPuts(client, "<p id=\"downloads-note\">");
+    papplClientHTMLEscape(client, LocalisedMessage(client, PageMessage{"figures not in downloads", 0, 0, report.figurePages}).c_str(), 0);
+    papplClientHTMLPuts(client, "</p>\n");
+  }
   // The pictures fit the width of the screen; the cells also come as text.
   papplClientHTMLPuts(client,
                       "<style>figure.page svg{max-width:100%;height:auto;display:block}"
                       "pre.cells{font-size:1.5em;line-height:1.2;white-space:pre}</style>\n");
   for (int page : report.pages) {
     std::optional<std::string> svg =
-        ReadWhole(SlotPictures(slot) + "/" + SvgPages::FileName(page), 16 * 1024 * 1024);
-    papplClientHTMLPrintf(client, "<figure class=\"page\" id=\"page-%d\"><figcaption>%s %d</figcaption>\n",
-                          page, Loc(client, "Page"), page);
+        ReadWhole(upload.pictures + "/" + SvgPages::FileName(page), 16 * 1024 * 1024);
+    papplClientHTMLPrintf(client, "<figure class=\"page\" id=\"page-%d\"%s><figcaption>%s %d</figcaption>\n",
+                          page, text ? " style=\"display:flex;flex-wrap:wrap;gap:1em;align-items:flex-start\"" : "",
+                          Loc(client, "Page"), page);
     if (svg) {
       // The picture is the program's own drawing; it starts at its <svg> element. A screen
       // reader reads the cells below it instead.
@@ -295,6 +349,9 @@ void ShowPages(pappl_client_t* client, const std::string& action, int upload, co
       papplClientHTMLPuts(client, "<svg aria-hidden=\"true\"");
       papplClientHTMLPuts(client, svg->c_str() + start + 4);
     }
+    // Beside the picture, the page's lines as braille and kana for the transcriber to read.
+    if (text && page >= 1 && static_cast<std::size_t>(page) <= text->pages.size())
+      ShowBrailleLines(client, text->pages[static_cast<std::size_t>(page) - 1], page);
     papplClientHTMLPrintf(client, "<pre class=\"cells\" id=\"cells-%d\">", page);
     papplClientHTMLEscape(client, report.cells.TextOf(page).c_str(), 0);
     papplClientHTMLPuts(client, "</pre></figure>\n");
@@ -313,7 +370,8 @@ void ShowPages(pappl_client_t* client, const std::string& action, int upload, co
   }
 }
 
-bool Upload(pappl_client_t* client, int numForm, cups_option_t* form, const std::string& action) {
+bool Upload(pappl_client_t* client, PrinterApp& app, const std::string& session, int numForm,
+            cups_option_t* form, const std::string& action) {
   PreviewChoice choice = ReadChoice(numForm, form);
   const char* uploaded = cupsGetOption("document", numForm, form);
   std::optional<std::string> bytes;
@@ -321,107 +379,153 @@ bool Upload(pappl_client_t* client, int numForm, cups_option_t* form, const std:
   std::optional<DocumentFormat> format;
   if (bytes)
     format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
+  // A .txt that holds no braille is a text, in Latin letters alone too.
+  if (bytes && !format && FormatOfExtension(choice.documentName) == DocumentFormat::Text)
+    format = DocumentFormat::Text;
+  // A text is translated now: the preview, its pictures and its job are of its BASE document.
+  std::optional<TextPreview> text;
+  if (!choice.error && bytes && format == DocumentFormat::Text && app.translator != nullptr) {
+    text = TranslateForPreview(*bytes, *app.translator);
+    if (!text->failure.empty()) {
+      ShowMessage(client, PageMessage{"not translated", 0, 0, text->failure});
+      ShowForm(client, action, choice);
+      return false;
+    }
+    bytes = text->base;
+    format = DocumentFormat::Base;
+  }
   if (!choice.error && !bytes) choice.error = "no upload";
-  if (!choice.error && !format) choice.error = "neither format";
+  if (!choice.error && (!format || format == DocumentFormat::Text)) choice.error = "neither format";
   if (choice.error) {
     ShowMessage(client, PageMessage{choice.error, 0, 0, kNeitherFormatText});
     ShowForm(client, action, choice);
     return false;
   }
-  const int upload = nextSlot++;
-  const int slot = upload % kPreviewSlots;
-  uploadInSlot[slot] = 0;
-  if (!WriteWhole(SlotDocument(slot), *bytes)) {
+  const PreviewUpload upload = app.previews.Add(session);
+  if (!WriteWhole(upload.document, *bytes)) {
+    app.previews.Remove(upload.name);
     ShowMessage(client, "not kept");
     ShowForm(client, action, choice);
     return false;
   }
-  // The slot remembers its format by the file's own marks; nothing else is kept.
-  uploadInSlot[slot] = upload + 1;
-  ShowPages(client, action, upload, choice, DrawPages(slot, *format, choice));
+  // The upload's format is told again by the file's own marks; nothing else is kept.
+  ShowPages(client, action, upload, choice, DrawPages(upload, *format, choice), text ? &*text : nullptr);
   return true;
 }
 
-// The document of an upload shown before, if its place in the spool still holds it.
-struct KeptUpload {
-  int upload = -1;
-  int slot = -1;
+// An upload of this session shown again, with other values or its next pages.
+void ShowAgain(pappl_client_t* client, PrinterApp& app, const std::string& session, int numForm,
+               cups_option_t* form, const std::string& action) {
+  PreviewChoice choice = ReadChoice(numForm, form);
+  const char* name = cupsGetOption("upload", numForm, form);
+  std::optional<PreviewUpload> upload;
+  if (name != nullptr) upload = app.previews.Find(session, name);
   std::optional<std::string> bytes;
+  if (upload) bytes = ReadWhole(upload->document, kPreviewUploadLimit);
   std::optional<DocumentFormat> format;
-};
-
-KeptUpload KeptUploadOf(int numForm, cups_option_t* form) {
-  KeptUpload kept;
-  const char* uploadText = cupsGetOption("upload", numForm, form);
-  if (uploadText != nullptr) {
-    const char* end = uploadText + std::strlen(uploadText);
-    if (std::from_chars(uploadText, end, kept.upload).ptr != end || *uploadText == '\0') kept.upload = -1;
-  }
-  kept.slot = kept.upload >= 0 ? kept.upload % kPreviewSlots : -1;
-  if (kept.slot >= 0 && uploadInSlot[kept.slot] == kept.upload + 1)
-    kept.bytes = ReadWhole(SlotDocument(kept.slot), kPreviewUploadLimit);
-  if (kept.bytes)
-    kept.format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(kept.bytes->data()), kept.bytes->size());
-  return kept;
-}
-
-// The kept upload shown again, with other values or its next pages.
-void ShowAgain(pappl_client_t* client, int numForm, cups_option_t* form, const std::string& action) {
-  PreviewChoice choice = ReadChoice(numForm, form);
-  KeptUpload kept = KeptUploadOf(numForm, form);
-  if (choice.error || !kept.format) {
-    ShowMessage(client, choice.error ? choice.error : "preview gone");
-    ShowForm(client, action, choice);
-    return;
-  }
-  ShowPages(client, action, kept.upload, choice, DrawPages(kept.slot, *kept.format, choice));
-}
-
-void Emboss(pappl_client_t* client, pappl_printer_t* printer, int numForm, cups_option_t* form,
-            const std::string& action) {
-  PreviewChoice choice = ReadChoice(numForm, form);
-  KeptUpload kept = KeptUploadOf(numForm, form);
-  const int slot = kept.slot;
-  const std::optional<std::string>& bytes = kept.bytes;
-  const std::optional<DocumentFormat>& format = kept.format;
+  if (bytes)
+    format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
   if (choice.error || !format) {
     ShowMessage(client, choice.error ? choice.error : "preview gone");
     ShowForm(client, action, choice);
     return;
   }
-  // The job takes a copy of its own, which the spool removes when the job is done.
-  const std::string copy = SlotDocument(slot) + ".job" + std::to_string(nextSlot++);
-  if (!WriteWhole(copy, *bytes)) {
-    ShowMessage(client, "not kept");
+  ShowPages(client, action, *upload, choice, DrawPages(*upload, *format, choice));
+}
+
+void Emboss(pappl_client_t* client, PrinterApp& app, const std::string& session, pappl_printer_t* printer,
+            int numForm, cups_option_t* form, const std::string& action) {
+  PreviewChoice choice = ReadChoice(numForm, form);
+  const char* name = cupsGetOption("upload", numForm, form);
+  // Only the session that uploaded the document finds it.
+  std::optional<PreviewUpload> upload;
+  if (name != nullptr) upload = app.previews.Find(session, name);
+  std::optional<std::string> bytes;
+  if (upload) bytes = ReadWhole(upload->document, kPreviewUploadLimit);
+  std::optional<DocumentFormat> format;
+  if (bytes)
+    format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
+  if (choice.error || !format) {
+    ShowMessage(client, choice.error ? choice.error : "preview gone");
+    ShowForm(client, action, choice);
     return;
   }
-  RememberJobValues(copy, {{kMarginAttribute, std::to_string(choice.margin)}, {kPenAttribute, choice.pen}},
-                    PageRange{choice.startPage, choice.endPage});
+  PreviewJobRequest request;
+  request.document = upload->document;
+  request.format = *format;
+  request.jobName = choice.documentName.empty() ? "Preview" : choice.documentName;
+  request.startPage = choice.startPage;
+  request.endPage = choice.endPage;
+  request.margin = choice.margin;
+  request.pen = choice.pen;
   const char* user = papplClientGetUsername(client);
-  pappl_job_t* job = papplJobCreateWithFile(printer, user && *user ? user : "guest", MimeTypeOf(*format),
-                                            choice.documentName.empty() ? "Preview" : choice.documentName.c_str(),
-                                            0, nullptr, copy.c_str());
-  if (job == nullptr) {
-    ForgetJobValues(copy);
-    RemoveFileOrFolder(copy);
+  request.user = user && *user ? user : "guest";
+  PreviewJobOutcome outcome = SubmitPreviewJob(app.localSocket, printer, request);
+  if (outcome.jobId == 0) {
+    papplLogPrinter(printer, PAPPL_LOGLEVEL_ERROR, "%s", outcome.error.c_str());
     ShowMessage(client, "job not made");
     return;
   }
-  ShowMessage(client, PageMessage{"job made", papplJobGetID(job)});
+  ShowMessage(client, PageMessage{"job made", outcome.jobId});
   char jobs[256];
   papplPrinterGetPath(printer, "jobs", jobs, sizeof(jobs));
   papplClientHTMLPrintf(client, "<p><a class=\"btn\" id=\"jobs\" href=\"%s\">%s</a></p>\n", jobs, Loc(client, "Jobs"));
 }
 
+// Answers ?download=pef|brf&upload=N with the cells of that preview; false for any other GET.
+bool Download(pappl_client_t* client, PrinterApp& app, const std::string& session) {
+  // Without a query there is nothing to read: the form reader would wait for a body instead.
+  const char* options = papplClientGetOptions(client);
+  if (options == nullptr || *options == '\0') return false;
+  cups_option_t* query = nullptr;
+  int numQuery = papplClientGetForm(client, &query);
+  const char* wanted = cupsGetOption("download", numQuery, query);
+  const char* uploadText = cupsGetOption("upload", numQuery, query);
+  std::optional<CellExportFormat> format;
+  if (wanted && std::strcmp(wanted, "pef") == 0) format = CellExportFormat::Pef;
+  if (wanted && std::strcmp(wanted, "brf") == 0) format = CellExportFormat::Brf;
+  // The BASE document of a translated text is the upload's own document.
+  const bool baseDocument = wanted && std::strcmp(wanted, "base") == 0;
+  // Only the session that uploaded the document finds it.
+  std::optional<PreviewUpload> upload;
+  if (uploadText != nullptr) upload = app.previews.Find(session, uploadText);
+  cupsFreeOptions(numQuery, query);
+  if (!wanted) return false;
+  std::optional<std::string> bytes;
+  if (format && upload) bytes = ReadWhole(UploadCells(*upload, *format), 64 * 1024 * 1024);
+  if (baseDocument && upload) {
+    bytes = ReadWhole(upload->document, 64 * 1024 * 1024);
+    if (bytes && SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size()) !=
+                     DocumentFormat::Base)
+      bytes.reset();
+  }
+  if (!bytes) {
+    papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
+    return true;
+  }
+  const char* type = baseDocument ? NamesOf(DocumentFormat::Base).mimeType.data()
+                     : NamesOf(*format == CellExportFormat::Pef ? DocumentFormat::Pef : DocumentFormat::Brf)
+                           .mimeType.data();
+  if (papplClientRespond(client, HTTP_STATUS_OK, nullptr, type, 0, bytes->size())) {
+    http_t* http = papplClientGetHTTP(client);
+    httpWrite2(http, bytes->data(), bytes->size());
+    // Sent now, not when the connection is next used or closed: the browser waits for the end.
+    httpFlushWrite(http);
+  }
+  return true;
+}
+
 bool PreviewResource(pappl_client_t* client, void* data) {
   pappl_system_t* system = papplClientGetSystem(client);
-  const int printerId = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
-  pappl_printer_t* printer = papplSystemFindPrinter(system, nullptr, printerId, nullptr);
+  const PreviewPageData& page = *static_cast<const PreviewPageData*>(data);
+  PrinterApp& app = *page.app;
+  pappl_printer_t* printer = papplSystemFindPrinter(system, nullptr, page.printerId, nullptr);
   if (printer == nullptr) {
     papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
     return true;
   }
   // Previewing and embossing is printing, which anyone who reaches the printer may: no login.
+  const std::string session = SessionOf(client);
   char path[256];
   papplPrinterGetPath(printer, "preview", path, sizeof(path));
   const std::string action = path;
@@ -434,14 +538,14 @@ bool PreviewResource(pappl_client_t* client, void* data) {
       // Said in the page's language, with the way back to the form. The page goes with its
       // length: the body of the request is never read, and PAPPL's chunked pages end with the
       // connection then.
-      std::string page = std::string("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") +
+      std::string answer = std::string("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") +
                          Loc(client, "Preview") +
                          "</title><link rel=\"stylesheet\" href=\"/style.css\"></head><body><div class=\"content\">"
                          "<p class=\"message\" id=\"message\">" + Loc(client, "upload too large") +
                          "</p><p><a class=\"btn\" href=\"" + action + "\">" + Loc(client, "Preview") +
                          "</a></p></div></body></html>\n";
-      if (papplClientRespond(client, HTTP_STATUS_REQUEST_TOO_LARGE, nullptr, "text/html", 0, page.size()))
-        httpWrite2(papplClientGetHTTP(client), page.data(), page.size());
+      if (papplClientRespond(client, HTTP_STATUS_REQUEST_TOO_LARGE, nullptr, "text/html", 0, answer.size()))
+        httpWrite2(papplClientGetHTTP(client), answer.data(), answer.size());
       return true;
     }
     cups_option_t* form = nullptr;
@@ -452,14 +556,15 @@ bool PreviewResource(pappl_client_t* client, void* data) {
     } else {
       const char* what = cupsGetOption("action", numForm, form);
       const std::string asked = what ? what : "";
-      if (asked == "emboss") Emboss(client, printer, numForm, form, action);
-      else if (asked == "again") ShowAgain(client, numForm, form, action);
-      else Upload(client, numForm, form, action);
+      if (asked == "emboss") Emboss(client, app, session, printer, numForm, form, action);
+      else if (asked == "again") ShowAgain(client, app, session, numForm, form, action);
+      else Upload(client, app, session, numForm, form, action);
     }
     cupsFreeOptions(numForm, form);
     papplClientHTMLPrinterFooter(client);
     return true;
   }
+  if (Download(client, app, session)) return true;
   papplClientHTMLPrinterHeader(client, printer, Loc(client, "Preview"), 0, nullptr, nullptr);
   ShowForm(client, action, PreviewChoice{});
   papplClientHTMLPrinterFooter(client);
@@ -468,13 +573,15 @@ bool PreviewResource(pappl_client_t* client, void* data) {
 
 }  // namespace
 
-void SetPreviewSpool(const std::string& spoolDirectory) { Spool() = spoolDirectory; }
-
-void AddPreviewPage(pappl_printer_t* printer, void*) {
+void AddPreviewPage(pappl_printer_t* printer, PrinterApp& app) {
   char path[256];
   papplPrinterGetPath(printer, "preview", path, sizeof(path));
-  void* id = reinterpret_cast<void*>(static_cast<std::intptr_t>(papplPrinterGetID(printer)));
-  papplSystemAddResourceCallback(papplPrinterGetSystem(printer), path, "text/html", PreviewResource, id);
+  PreviewPageData* data;
+  {
+    std::lock_guard<std::mutex> lock(app.previewPagesMutex);
+    data = &app.previewPages.emplace_back(PreviewPageData{&app, papplPrinterGetID(printer)});
+  }
+  papplSystemAddResourceCallback(papplPrinterGetSystem(printer), path, "text/html", PreviewResource, data);
   papplPrinterAddLink(printer, "Preview", path, static_cast<pappl_loptions_t>(PAPPL_LOPTIONS_NAVIGATION | PAPPL_LOPTIONS_STATUS));
 }
 

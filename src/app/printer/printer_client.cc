@@ -113,8 +113,9 @@ int ShowPrinterStatus(const PrinterTarget& target) {
   ipp_attribute_t* reasons = ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD);
   for (int i = 0; i < ippGetCount(reasons); ++i) {
     const std::string reason = Text(reasons, i);
-    // "other" says only that the lines below say why.
-    if (reason != "none" && reason != "other") line += ", " + reason;
+    // "other" says only that the lines below say why; every printer holds its new jobs for the
+    // server's own queue, which starts them in order, so "hold-new-jobs" says nothing either.
+    if (reason != "none" && reason != "other" && reason != "hold-new-jobs") line += ", " + reason;
   }
   if (!ippGetBoolean(ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN), 0))
     line += ", not accepting jobs";

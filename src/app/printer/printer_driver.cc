@@ -55,7 +55,7 @@ bool FillPrinterDriver(pappl_system_t* system, const char* driverName, const cha
                        const char*, pappl_pr_driver_data_t* data, ipp_t** attrs, void* setupData) {
   if (driverName == nullptr || std::strcmp(driverName, kDriverName) != 0) return false;
   if (setupData != nullptr && deviceUri != nullptr) {
-    const PrinterSetup& setup = *static_cast<const PrinterSetup*>(setupData);
+    const PrinterApp& setup = *static_cast<const PrinterApp*>(setupData);
     const std::string refusal = FileDeviceRefusal(deviceUri, setup.fileDeviceFolder);
     if (!refusal.empty()) {
       // A printer kept from before the rule stays, so that no configuration is lost.

@@ -9,7 +9,7 @@ inline constexpr const char* kDriverName = "tenjiplot_hpgl";
 // The one driver: a B5 sheet of 32 cells by 22 lines, embossed by plotter commands.
 extern pappl_pr_driver_t kPrinterDrivers[1];
 
-// `context` is the server's PrinterSetup, or null where no device is checked.
+// `context` is the server's PrinterApp, or null where no device is checked.
 bool FillPrinterDriver(pappl_system_t* system, const char* driverName, const char* deviceUri,
                        const char* deviceId, pappl_pr_driver_data_t* data, ipp_t** attrs,
                        void* context);

@@ -1,15 +1,10 @@
 #include "app/printer/printer_job.hh"
 
-#include <chrono>
-#include <condition_variable>
-#include <csignal>
 #include <cstdio>
 #include <limits>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
 #include "app/common/convert_job.hh"
@@ -18,11 +13,15 @@
 #include "app/common/text_output.hh"
 #include "app/common/watched_sink.hh"
 #include "app/printer/document_types.hh"
+#include "app/printer/format_refusal.hh"
 #include "app/printer/job_attribute_types.hh"
+#include "app/printer/printer_app.hh"
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_job_request.hh"
+#include "app/printer/printer_system.hh"
 #include "platform/base/error_numbers.hh"
 #include "platform/system/posix_files.hh"
+#include "platform/system/printer_host.hh"
 
 namespace tenji {
 namespace {
@@ -32,75 +31,6 @@ namespace {
 std::string NumberedErrorText(int number, const std::string& english) {
   return ErrorTextUtf8(number) + " / " + english + " (" + std::to_string(number) + ")";
 }
-
-// The printer's status page shows why its last job stopped at the device, as a link to its
-// jobs, until the next job starts.
-std::mutex problemMutex;
-std::map<int, std::string>& Problems() {
-  static auto* problems = new std::map<int, std::string>;
-  return *problems;
-}
-
-void ShowPrinterProblem(pappl_printer_t* printer, const std::string& text) {
-  std::lock_guard<std::mutex> lock(problemMutex);
-  std::string& shown = Problems()[papplPrinterGetID(printer)];
-  if (!shown.empty()) papplPrinterRemoveLink(printer, shown.c_str());
-  char jobs[256];
-  papplPrinterGetPath(printer, "jobs", jobs, sizeof(jobs));
-  papplPrinterAddLink(printer, text.c_str(), jobs, PAPPL_LOPTIONS_STATUS);
-  shown = text;
-  papplPrinterSetReasons(printer, PAPPL_PREASON_OTHER, PAPPL_PREASON_NONE);
-}
-
-void ClearPrinterProblem(pappl_printer_t* printer) {
-  std::lock_guard<std::mutex> lock(problemMutex);
-  auto shown = Problems().find(papplPrinterGetID(printer));
-  if (shown != Problems().end()) {
-    papplPrinterRemoveLink(printer, shown->second.c_str());
-    Problems().erase(shown);
-  }
-  papplPrinterSetReasons(printer, PAPPL_PREASON_NONE, PAPPL_PREASON_OTHER);
-}
-
-// A cancel only raises the job's flag; the job's abort poll reads this copy of it.
-class CancelWatch {
- public:
-  explicit CancelWatch(pappl_job_t* job) : job_(job), thread_([this] { Watch(); }) {}
-  ~CancelWatch() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      done_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
-  }
-  CancelWatch(const CancelWatch&) = delete;
-  CancelWatch& operator=(const CancelWatch&) = delete;
-  const volatile std::sig_atomic_t* Flag() const { return &cancelled_; }
-  // Also looked at before each write, so that a job writing fast stops at its next poll.
-  void Check() {
-    if (cancelled_ == 0 && papplJobIsCanceled(job_)) cancelled_ = 1;
-  }
-
- private:
-  void Watch() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (!done_) {
-      if (papplJobIsCanceled(job_)) {
-        cancelled_ = 1;
-        return;
-      }
-      wake_.wait_for(lock, std::chrono::milliseconds(100));
-    }
-  }
-
-  pappl_job_t* job_;
-  volatile std::sig_atomic_t cancelled_ = 0;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool done_ = false;
-  std::thread thread_;
-};
 
 // Writes through PAPPL's device; each write is handed on at once, so that a page counts as
 // embossed only when the device has taken its page advance.
@@ -128,46 +58,29 @@ class BorrowedSink : public ByteSink {
   ByteSink& sink_;
 };
 
-class CancelCheckingSink : public ByteSink {
- public:
-  CancelCheckingSink(std::unique_ptr<ByteSink> sink, CancelWatch& cancel)
-      : sink_(std::move(sink)), cancel_(cancel) {}
-  WriteOutcome Write(std::string_view bytes) override {
-    cancel_.Check();
-    return sink_->Write(bytes);
-  }
-  std::size_t PacedBytesPerSecond() const override { return sink_->PacedBytesPerSecond(); }
-
- private:
-  std::unique_ptr<ByteSink> sink_;
-  CancelWatch& cancel_;
-};
-
 class PrinterDevice : public Devices {
  public:
-  PrinterDevice(pappl_device_t* device, const char* deviceUri, CancelWatch& cancel)
-      : device_(device), port_(PortSinkOf(device, deviceUri)), cancel_(cancel) {}
+  PrinterDevice(pappl_device_t* device, const char* deviceUri)
+      : device_(device), port_(PortSinkOf(device, deviceUri)) {}
   Opened<ByteSink> OpenDevice(const std::string&) override {
     std::unique_ptr<ByteSink> sink;
     if (port_)
       sink = std::make_unique<BorrowedSink>(*port_);
     else
       sink = std::make_unique<PapplDeviceSink>(device_);
-    return {std::make_unique<WatchedSink>(std::make_unique<CancelCheckingSink>(std::move(sink), cancel_),
-                                          failed),
-            0};
+    return {std::make_unique<WatchedSink>(std::move(sink), failed), 0};
   }
   bool failed = false;
 
  private:
   pappl_device_t* device_;
   ByteSink* port_;
-  CancelWatch& cancel_;
 };
 
 class JobReport : public ConversionReport {
  public:
-  JobReport(pappl_job_t* job, const PrinterDevice& device) : job_(job), device_(device) {}
+  JobReport(pappl_job_t* job, const PrinterDevice& device, PrinterProblems& problems)
+      : job_(job), device_(device), problems_(problems) {}
   void PageBegins(int copy, int page) override {
     papplJobSetMessage(job_, "copy %d, page %d", copy, page);
   }
@@ -186,7 +99,7 @@ class JobReport : public ConversionReport {
     if (device_.failed) {
       const std::string text = NumberedErrorText(number, "cannot write to the embosser: " + english);
       Tell(text);
-      ShowPrinterProblem(papplJobGetPrinter(job_), text);
+      problems_.Show(papplJobGetPrinter(job_), text);
     } else {
       Tell(NumberedErrorText(number, english));
     }
@@ -207,6 +120,7 @@ class JobReport : public ConversionReport {
 
   pappl_job_t* job_;
   const PrinterDevice& device_;
+  PrinterProblems& problems_;
 };
 
 // The page ranges of the job, all of them (PAPPL's own options keep only the first).
@@ -234,60 +148,38 @@ std::optional<std::string> DefaultOf(ipp_t* defaults, std::string_view name) {
   return std::string(value);
 }
 
-struct RememberedJob {
-  std::map<std::string, std::string> values;
-  PageRange range;
-};
-std::mutex rememberedMutex;
-std::map<std::string, RememberedJob>& Remembered() {
-  static auto* remembered = new std::map<std::string, RememberedJob>;
-  return *remembered;
-}
-
-std::optional<RememberedJob> TakeRemembered(const std::string& filename) {
-  std::lock_guard<std::mutex> lock(rememberedMutex);
-  auto found = Remembered().find(filename);
-  if (found == Remembered().end()) return std::nullopt;
-  RememberedJob job = std::move(found->second);
-  Remembered().erase(found);
-  return job;
-}
+// A sheet left half embossed (the server ended inside a job) is ejected before anything else
+// reaches the device. The leading terminator ends a command the interruption cut short.
+constexpr std::string_view kEjectOpenSheet = ";AF;";
 
 }  // namespace
 
-void RememberJobValues(const std::string& filename, std::map<std::string, std::string> values,
-                       PageRange range) {
-  std::lock_guard<std::mutex> lock(rememberedMutex);
-  Remembered()[filename] = RememberedJob{std::move(values), range};
-}
-
-void ForgetJobValues(const std::string& filename) { TakeRemembered(filename); }
-
-bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
+bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void* data) {
+  PrinterApp& app = *static_cast<PrinterApp*>(data);
+  TranslatorSource* translator = app.translator;
   pappl_printer_t* printer = papplJobGetPrinter(job);
+  const int printerId = papplPrinterGetID(printer);
+  app.queue.JobBegins(printerId, papplJobGetID(job));
   const char* deviceUri = papplPrinterGetDeviceURI(printer);
+  const char* filename = papplJobGetFilename(job);
   std::optional<DocumentFormat> format = FormatOfMimeType(papplJobGetFormat(job));
-  if (!format) {
-    papplJobSetMessage(job, "not a document of the formats the printer takes");
+  if (!format || filename == nullptr) {
+    const std::string refusal = FormatRefusal(papplJobGetFormat(job) ? papplJobGetFormat(job) : "");
+    papplJobSetMessage(job, "%s", refusal.empty() ? "not a document of the formats the printer takes" : refusal.c_str());
+    papplJobSetReasons(job, PAPPL_JREASON_DOCUMENT_FORMAT_ERROR, PAPPL_JREASON_NONE);
     return false;
   }
 
   pappl_pr_options_t* options = papplJobCreatePrintOptions(job, 0, false);
-  std::optional<RememberedJob> remembered = TakeRemembered(papplJobGetFilename(job));
   // PAPPL gives the job's own vendor values; the printer's defaults fill the rest.
   ipp_t* defaults = papplPrinterGetDriverAttributes(printer);
   auto attribute = [&](std::string_view name) -> std::optional<std::string> {
-    if (remembered) {
-      auto value = remembered->values.find(std::string(name));
-      if (value != remembered->values.end()) return value->second;
-    }
     for (int i = 0; i < options->num_vendor; ++i)
       if (name == options->vendor[i].name) return std::string(options->vendor[i].value);
     return DefaultOf(defaults, name);
   };
-  std::vector<PageRange> ranges = remembered ? std::vector<PageRange>{remembered->range} : JobRanges(job);
   ResolvedPrinterJob resolved =
-      ResolvePrinterJob(options->copies, std::move(ranges), attribute, deviceUri ? deviceUri : "");
+      ResolvePrinterJob(options->copies, JobRanges(job), attribute, deviceUri ? deviceUri : "");
   if (std::string wrong = WrongAttributeType(job); !wrong.empty()) resolved.error = wrong;
   papplJobDeletePrintOptions(options);
   ippDelete(defaults);
@@ -298,24 +190,48 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void*) {
   }
 
   PosixFileSystem files(OtherDocuments::Spool);
-  CancelWatch cancel(job);
-  PrinterDevice output(device, deviceUri, cancel);
-  JobReport report(job, output);
-  ClearPrinterProblem(printer);
+  PrinterDevice output(device, deviceUri);
+  JobReport report(job, output, app.problems);
+  app.problems.Clear(printer);
+  const std::string sheetMarker = app.OpenSheetMarker(printerId);
+  if (FileExists(sheetMarker)) {
+    Opened<ByteSink> sink = output.OpenDevice({});
+    if (sink.channel->Write(kEjectOpenSheet).error != 0) {
+      report.JobError(kErrorDeviceFault);
+      return false;
+    }
+    papplLogJob(job, PAPPL_LOGLEVEL_INFO, "ejected the sheet an interrupted job left half embossed");
+  }
+  // Tells the next start which job was embossing should the server end inside it.
+  WriteMarkerFile(sheetMarker, std::to_string(papplJobGetID(job)));
   JobRequest& request = resolved.request;
-  request.document = papplJobGetFilename(job);
-  // Clients send a BASE document as text too: its marks tell it from Unicode braille.
-  if (format == DocumentFormat::UnicodeBraille)
-    format = SniffedFormatOr(files, request.document, *format);
+  request.document = filename;
+  // text/plain is Unicode braille or a text to translate, and clients send a BASE document as
+  // text too: the bytes tell.
+  if (format == DocumentFormat::UnicodeBraille) format = TextOrBraille(files, request.document);
   request.format = format;
+  // A cancel only raises the job's flag, and a stop of the server asks the same: the job ends
+  // at its next abort poll, with that page's advance.
+  const auto stopAsked = [&] { return papplJobIsCanceled(job) || app.queue.Stopping(); };
   for (const PageRange& range : request.ranges) {
-    if (*cancel.Flag() != 0) break;
+    if (stopAsked()) break;
     // Each range is the converter's job with that range.
     ConversionJob conversion = ConversionJobOf(request, range);
-    conversion.cancelled = cancel.Flag();
-    if (RunConversionJob(conversion, files, output, report) != 0) return false;
+    conversion.stopAsked = stopAsked;
+    conversion.translator = translator;
+    if (RunConversionJob(conversion, files, output, report) != 0) {
+      // A sheet the device stopped taking may be half embossed; anything else ended it.
+      if (!output.failed) RemoveFileOrFolder(sheetMarker);
+      return false;
+    }
   }
-  if (*cancel.Flag() == 0 && !report.told) papplJobSetMessage(job, "embossed");
+  RemoveFileOrFolder(sheetMarker);
+  if (!papplJobIsCanceled(job) && app.queue.Stopping()) {
+    papplJobSetMessage(job, "stopped: the server was stopped during the job, which ended with its page; send it again");
+    papplJobSetReasons(job, PAPPL_JREASON_ABORTED_BY_SYSTEM, PAPPL_JREASON_NONE);
+    return false;
+  }
+  if (!papplJobIsCanceled(job) && !report.told) papplJobSetMessage(job, "embossed");
   return true;
 }
 

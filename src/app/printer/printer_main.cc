@@ -3,12 +3,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/common/program_version.hh"
+#include "app/common/translated_text.hh"
 #include "app/printer/device_problem.hh"
 #include "app/printer/local_devices.hh"
 #include "app/printer/printer_client.hh"
@@ -16,6 +20,9 @@
 #include "app/printer/printer_driver.hh"
 #include "app/printer/printer_system.hh"
 #include "app/printer/state_save_request.hh"
+#include "app/printer/submit_errors.hh"
+#include "mecab/mecab_translator.hh"
+#include "platform/system/posix_files.hh"
 #include "platform/system/printer_host.hh"
 #include "platform/system/replaced_file.hh"
 #include "platform/system/standard_streams.hh"
@@ -115,7 +122,26 @@ void Usage(void*) {
       kProgram);
 }
 
+// SIGTERM and SIGINT end the job being embossed as a cancel does (its sheet ended), keep the
+// waiting jobs for the next start, and end the server at once: PAPPL would first wait for every
+// job in the queue. SIGHUP is left to PAPPL, which opens its log file again (after a rotation).
+void StopOnSignal(PrinterApp& app) {
+  BlockServerStopSignals();
+  std::thread([&app] {
+    WaitForServerStopSignal();
+    app.queue.BeginStop();
+    // A page in the middle of its dots takes well under a second to end at a file or a port.
+    app.queue.WaitUntilIdle(std::chrono::milliseconds(1500));
+    // The job just ended and the queue's jobs are saved; a change whose save failed stays unmade.
+    if (app.system != nullptr && !app.state.Path().empty() && !app.lastSaveFailed) app.state.Save(app.system);
+    // `shutdown` waits for the server to take its id back.
+    if (ServerProcessOf(app.pidFile) == CurrentProcessId()) RemoveFile(app.pidFile);
+    std::_Exit(0);
+  }).detach();
+}
+
 int Run(int argc, char** argv) {
+  KeepSubmitErrors();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   PrinterCommandLine line = ReadPrinterCommandLine(arguments);
 
@@ -127,8 +153,17 @@ int Run(int argc, char** argv) {
     return 0;
   }
 
-  PrinterSetup setup;
+  // Lives as long as the program: PAPPL's threads reach it through the callbacks' data.
+  PrinterApp setup;
   setup.programName = kProgram;
+  // The dictionary is loaded when the first text comes; the words files are the user's the
+  // server runs as and the system's.
+  PosixFileSystem wordsFiles;
+  MecabTranslatorSource translator(wordsFiles, {{}, WordsFilesToRead({}), {}},
+                                   [](const std::string& problem) {
+                                     std::fprintf(stderr, "%s: %s\n", kProgram, problem.c_str());
+                                   });
+  setup.translator = &translator;
   setup.runsServer = line.subcommand == "server";
   std::string requested = line.stateDirectory.value_or(EnvironmentVariable(kStateVariable));
   const bool ownDirectory = !requested.empty();
@@ -164,6 +199,7 @@ int Run(int argc, char** argv) {
   const std::string socketFolder =
       ownDirectory ? setup.stateDirectory : (root ? std::string("/run") : std::string(papplGetTempDir()));
   const std::string socket = LocalSocketPath(socketFolder, kProgram, root, RealUserId());
+  setup.localSocket = socket;
   const std::string pidFile = (ownDirectory ? setup.stateDirectory : requested) + "/" + kProgram + ".pid";
   // A client would otherwise start a server of its own that nothing stops.
   if (client && !ServerAnswers(socket, pidFile)) {
@@ -209,6 +245,8 @@ int Run(int argc, char** argv) {
     args.push_back(uri.data());
   }
   args.push_back(nullptr);
+  setup.pidFile = pidFile;
+  if (setup.runsServer) StopOnSignal(setup);
   const std::string version(ProgramVersion());
   // Clients wait for a starting server by this file, and `shutdown` for the server's end.
   if (setup.runsServer) ReplaceFileText(pidFile, std::to_string(CurrentProcessId()) + "\n");

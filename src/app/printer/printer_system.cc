@@ -1,5 +1,9 @@
 #include "app/printer/printer_system.hh"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -8,10 +12,12 @@
 #include "app/printer/add_printer_page.hh"
 #include "app/printer/printer_logins.hh"
 #include "app/printer/cell_icon.hh"
+#include "app/printer/page_style.hh"
 #include "app/printer/configuration_page.hh"
 #include "app/printer/document_types.hh"
 #include "app/common/document_formats.hh"
 #include "app/printer/format_refusal.hh"
+#include "app/printer/interrupted_jobs.hh"
 #include "app/printer/jobs_page.hh"
 #include "app/printer/port_devices.hh"
 #include "app/printer/printer_command_line.hh"
@@ -42,9 +48,15 @@ pappl_loglevel_t LogLevel(const char* text) {
 }
 
 bool SaveState(pappl_system_t* system, void* data) {
-  const std::string error = static_cast<PrinterSetup*>(data)->state.Save(system);
+  PrinterApp& app = *static_cast<PrinterApp*>(data);
+  const std::string error = app.state.Save(system);
+  app.lastSaveFailed = !error.empty();
   if (!error.empty()) papplLog(system, PAPPL_LOGLEVEL_ERROR, "%s", error.c_str());
   return error.empty();
+}
+
+void OnEvent(pappl_system_t*, pappl_printer_t* printer, pappl_job_t* job, pappl_event_t event, void* data) {
+  static_cast<PrinterApp*>(data)->queue.OnEvent(printer, job, event);
 }
 
 // The program's own IPP operations.
@@ -56,7 +68,9 @@ bool VendorOperation(pappl_client_t* client, void* data) {
     papplClientRespond(client, right, nullptr, nullptr, 0, 0);
     return true;
   }
-  const std::string error = static_cast<PrinterSetup*>(data)->state.Save(papplClientGetSystem(client));
+  PrinterApp& app = *static_cast<PrinterApp*>(data);
+  const std::string error = app.state.Save(papplClientGetSystem(client));
+  app.lastSaveFailed = !error.empty();
   if (error.empty()) {
     papplClientRespondIPP(client, IPP_STATUS_OK, nullptr);
   } else {
@@ -76,18 +90,20 @@ std::optional<std::string> FirstLine(const std::string& path) {
   return line;
 }
 
-// The printer's own pages, registered before PAPPL's of the same paths, which it then leaves out.
-void AddPrinterPages(pappl_printer_t* printer, void* data) {
+// The printer's own pages, registered before PAPPL's of the same paths, which it then leaves out;
+// and every printer holds its new jobs, which the queue starts (see JobQueue).
+void SetUpPrinter(pappl_printer_t* printer, void* data) {
   AddPrintingDefaultsPage(printer);
   AddPrinterConfigurationPage(printer);
   AddJobsPage(printer);
-  AddPreviewPage(printer, data);
+  AddPreviewPage(printer, *static_cast<PrinterApp*>(data));
+  papplPrinterHoldNewJobs(printer);
 }
 
 }  // namespace
 
 pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void* data) {
-  PrinterSetup& setup = *static_cast<PrinterSetup*>(data);
+  PrinterApp& setup = *static_cast<PrinterApp*>(data);
   auto option = [&](const char* name) {
     return cupsGetOption(name, numOptions, options);
   };
@@ -173,8 +189,17 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   KeepSpoolWriteErrors();
   AddPortSchemes();
   papplSystemSetMIMECallback(system, SniffDocument, nullptr);
-  for (const DocumentFormatNames& names : kDocumentFormats)
-    papplSystemAddMIMEFilter(system, names.mimeType.data(), kPlotterMimeType, EmbossDocument, nullptr);
+  // text/plain names both Unicode braille and a text: one filter tells them apart.
+  std::vector<std::string_view> filtered;
+  for (const DocumentFormatNames& names : kDocumentFormats) {
+    if (std::find(filtered.begin(), filtered.end(), names.mimeType) != filtered.end()) continue;
+    filtered.push_back(names.mimeType);
+    papplSystemAddMIMEFilter(system, names.mimeType.data(), kPlotterMimeType, EmbossDocument, &setup);
+  }
+  // The embosser's filter, before PAPPL's image filters, ends these jobs with the reason.
+  papplSystemAddMIMEFilter(system, kUnknownMimeType, kPlotterMimeType, EmbossDocument, &setup);
+  for (const char* image : kImageMimeTypes)
+    papplSystemAddMIMEFilter(system, image, kPlotterMimeType, EmbossDocument, &setup);
   papplSystemSetFooterHTML(system, "tenjiplot-printer");
   AddPrinterStrings(system);
   AddAddPrinterPage(system, &setup.fileDeviceFolder);
@@ -183,10 +208,12 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
   const CellIcons& icons = PrinterIcons();
   papplSystemAddResourceData(system, "/favicon.png", "image/png", icons.medium.data(), icons.medium.size());
   papplSystemAddResourceData(system, "/navicon.png", "image/png", icons.small.data(), icons.small.size());
+  const std::string_view style = PrinterPageStyle();
+  papplSystemAddResourceData(system, "/style.css", "text/css", style.data(), style.size());
   // The drivers before the state, whose printers need them.
-  papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, AddPrinterPages,
+  papplSystemSetPrinterDrivers(system, 1, kPrinterDrivers, nullptr, SetUpPrinter,
                                FillPrinterDriver, &setup);
-  SetPreviewSpool(spool);
+  setup.previews.SetSpool(spool);
 
   papplSystemSetOperationCallback(system, VendorOperation, &setup);
   if (!setup.runsServer) {
@@ -205,15 +232,17 @@ pappl_system_t* CreatePrinterSystem(int numOptions, cups_option_t* options, void
     papplSystemDelete(system);
     return nullptr;
   }
-  WatchJobFormats(system);
+  papplSystemSetEventCallback(system, OnEvent, &setup);
   setup.state.SetPath(dir + "/" + setup.programName + ".state");
   setup.loadingState = true;
-  papplSystemLoadState(system, setup.state.Path().c_str());
+  LoadStateEndingInterruptedJobs(system, setup);
   setup.loadingState = false;
   // After the state, which keeps the password of the last run: the file's is the one.
   SetServerPassword(system, password.value_or(""));
   papplSystemSetSaveCallback(system, SaveState, &setup);
   setup.deviceWatch.Start(system);
+  setup.system = system;
+  setup.queue.Start(system, [system, &setup] { SaveState(system, &setup); });
   return system;
 }
 

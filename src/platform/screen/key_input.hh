@@ -18,6 +18,9 @@ class KeyInput {
   virtual std::string PollKey(const ScreenModel& screen) = 0;
   // Shows the screen, then waits for a key without using the processor.
   virtual std::string WaitKey(const ScreenModel& screen) = 0;
+  // Shows the screen now if it changed, without reading keys: while the program waits for
+  // something else than the keyboard (a device that takes nothing) the operator still sees it.
+  virtual void Show(const ScreenModel& screen) { (void)screen; }
 };
 
 // What every widget works on: the screen model and the keys.

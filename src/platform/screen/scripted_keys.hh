@@ -20,6 +20,7 @@ class ScriptedKeys : public KeyInput {
 
   std::string PollKey(const ScreenModel&) override;
   std::string WaitKey(const ScreenModel&) override;
+  void Show(const ScreenModel&) override { ++shows; }
 
   std::deque<std::string> waitKeys;
   std::deque<std::string> pollKeys;
@@ -27,6 +28,7 @@ class ScriptedKeys : public KeyInput {
   // every indent question the same way).
   std::vector<std::string> repeatWhenEmpty;
   int waits = 0;
+  int shows = 0;
 };
 
 // A key script ran out of keys while a widget still waited: a fault of the script.

@@ -62,4 +62,20 @@ std::string DateText() {
                         DateFormatIsYearFirst(nl_langinfo(D_FMT)));
 }
 
+namespace {
+
+std::string LocalTimeText(const char* format) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr) return "1970-01-01";
+  char text[32];
+  return std::strftime(text, sizeof text, format, &local) > 0 ? text : "1970-01-01";
+}
+
+}  // namespace
+
+std::string IsoDateToday() { return LocalTimeText("%Y-%m-%d"); }
+
+std::string IsoTimeNow() { return LocalTimeText("%Y-%m-%dT%H:%M:%S"); }
+
 }  // namespace tenji

@@ -10,6 +10,11 @@ namespace tenji {
 // ("08-15-1998"). Reads the locale set by setlocale(LC_ALL, "").
 std::string DateText();
 
+// Today's local date as YYYY-MM-DD, and the local time as YYYY-MM-DDTHH:MM:SS, for the meta
+// data of documents the program writes.
+std::string IsoDateToday();
+std::string IsoTimeNow();
+
 // Whether a strftime date format (the locale's D_FMT) names the year before the month and
 // the day.
 bool DateFormatIsYearFirst(std::string_view dateFormat);

@@ -1,6 +1,7 @@
 #include "platform/system/printer_host.hh"
 
 #include <dirent.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -124,6 +125,70 @@ std::string EnvironmentVariable(const std::string& name) {
 bool IsCharacterDevice(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+std::string DeviceOpenProblem(const std::string& uri) {
+  std::string path;
+  if (uri.starts_with("file://")) path = uri.substr(7);
+  else if (uri.starts_with("file:")) path = uri.substr(5);
+  else if (uri.starts_with("serial:") || uri.starts_with("parallel:"))
+    path = uri.substr(uri.find(':') + 1, uri.find('?') == std::string::npos ? std::string::npos
+                                                                             : uri.find('?') - uri.find(':') - 1);
+  else if (uri.starts_with("usb:")) return "the USB embosser is not connected or not switched on";
+  else return {};
+  if (const std::size_t query = path.find('?'); query != std::string::npos) path.resize(query);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return path + " is a folder";
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return path + ": " + std::strerror(errno);
+  ::close(fd);
+  return {};
+}
+
+bool WriteMarkerFile(const std::string& path, const std::string& text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                       ::fsync(fd) == 0;
+  ::close(fd);
+  return written;
+}
+
+std::string ReadMarkerFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  char buffer[64];
+  const ssize_t count = ::read(fd, buffer, sizeof(buffer));
+  ::close(fd);
+  return count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : std::string();
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+namespace {
+sigset_t StopSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGINT);
+  return set;
+}
+}  // namespace
+
+void BlockServerStopSignals() {
+  sigset_t set = StopSignals();
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+int WaitForServerStopSignal() {
+  sigset_t set = StopSignals();
+  int signal = 0;
+  while (sigwait(&set, &signal) != 0) {
+  }
+  return signal;
 }
 
 PathKind KindOfPath(const std::string& path) {

@@ -31,6 +31,22 @@ std::string EnvironmentVariable(const std::string& name);
 
 bool IsCharacterDevice(const std::string& path);
 
+// Why the device of `uri` (file:, serial:, parallel: or usb:) cannot be opened for writing, in
+// a few words; empty when it can be opened now.
+std::string DeviceOpenProblem(const std::string& uri);
+
+// A small file whose being there is the message, with a word in it: written at once to the
+// disk (it must outlast a power cut), read, looked for.
+bool WriteMarkerFile(const std::string& path, const std::string& text);
+std::string ReadMarkerFile(const std::string& path);
+bool FileExists(const std::string& path);
+
+// SIGTERM and SIGINT are held back in this thread and every thread it starts from now on, and
+// reach only WaitForServerStopSignal; call it before any other thread starts.
+void BlockServerStopSignals();
+// Waits for SIGTERM or SIGINT; returns the signal.
+int WaitForServerStopSignal();
+
 // What a path names, as a device URI's path is told apart.
 enum class PathKind { Missing, Folder, File, CharacterDevice, Other };
 PathKind KindOfPath(const std::string& path);

@@ -41,7 +41,7 @@ class TerminalConsole : public KeyInput {
   std::string WaitKey(const ScreenModel& screen) override;
 
   // Shows the screen now if it changed, without reading keys (a pause between two pages).
-  void Show(const ScreenModel& screen);
+  void Show(const ScreenModel& screen) override;
 
   // Ends curses mode: the terminal is as it was before the program started, ready for plain
   // output such as a fatal report. Idempotent; the console is unusable afterwards.

@@ -52,7 +52,7 @@ std::string Convert(int cancelAfterPage, std::vector<int>& embossed, int blankLi
   ConversionJob job;
   job.settings.fileName = "DOC.BSE";
   job.settings.deviceText = "LPT1:";
-  job.cancelled = &cancelled;
+  job.stopAsked = [&cancelled] { return cancelled != 0; };
   EXPECT_EQ(RunConversionJob(job, files, devices, report), 0);
   embossed = report.embossed;
   return devices.received();

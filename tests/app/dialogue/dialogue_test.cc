@@ -360,6 +360,33 @@ TEST_F(DialogueTest, ACommandLineDocumentShowsItsPathOnRow5) {
   EXPECT_EQ(rig.Row(6), "出力先=ｾﾝﾄﾛﾆｸｽ RS-232C_1 RS-232C_2 その他");
 }
 
+// A path longer than the row is shown by its end, its name whole and its last character in
+// sight, on row 5 alone: from the command line, and from the chooser in a deep folder.
+TEST_F(DialogueTest, ALongDocumentPathIsShownByItsEndOnRow5) {
+  const std::string path = "/home/teacher/braille/class-3/autumn-term/stories/for-the-embosser/AKI.bes";
+  rig.files.files[path] = kBes;
+  EXPECT_FALSE(rig.Run(path));
+  EXPECT_EQ(rig.Row(5), "ファイル名=…" + path.substr(path.size() - 66));
+  EXPECT_EQ(rig.Row(6), "出力先=ｾﾝﾄﾛﾆｸｽ RS-232C_1 RS-232C_2 その他");
+
+  const std::string folder =
+      "C:\\AUTUMN\\STORIES\\CLASS3\\TERM2\\EMBOSSER\\CHECKED\\PAGES\\SECOND\\";
+  DialogueRig deep;
+  deep.disks.Drive('C', 1);
+  deep.AddDocument(folder + "HARUUTA1.BSE", kBase);
+  // The drive, the first folder, then past the parent entry into each folder, and the file.
+  std::vector<std::string> keys = {k::kEnter, k::kEnter};
+  for (int level = 0; level < 8; ++level) {
+    keys.push_back(k::kRight);
+    keys.push_back(k::kEnter);
+  }
+  deep.Type(keys);
+  EXPECT_FALSE(deep.Run());
+  const std::string shown = folder.substr(2) + "HARUUTA1.BSE";
+  EXPECT_EQ(deep.Row(5), "ファイル名=C:…" + shown.substr(shown.size() - 64));
+  EXPECT_EQ(deep.Row(6), "出力先=ｾﾝﾄﾛﾆｸｽ RS-232C_1 RS-232C_2 その他");
+}
+
 TEST_F(DialogueTest, ABesRunOnLine400FitsItsTwentyFiveRows) {
   rig.dateText = "2026-12-20";
   rig.AddDocument("C:\\AKI.BES", kBes);

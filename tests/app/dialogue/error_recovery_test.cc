@@ -81,6 +81,17 @@ TEST_F(ErrorRecoveryTest, ADeviceWriteThatFailsAndIsRetriedSendsTheUndisturbedSt
   EXPECT_EQ(rig.devices.openedTexts.size(), 1u);
 }
 
+// Retry clears the message on the screen at once: the retried write may wait for the device
+// for seconds without a key being read.
+TEST_F(ErrorRecoveryTest, RetryShowsTheClearedRowBeforeTheWriteIsTriedAgain) {
+  AtTheConfirmation([this] { rig.devices.failures = {SinkFailure{0, 24}}; });
+  rig.keys.watchedRow = 4;
+  rig.Type(Then(kToConfirmation, {k::kEnter, k::kEnter, "y"}));
+  EXPECT_TRUE(rig.Run());
+  EXPECT_TRUE(SeenOnRow("デバイスから応答がありません 再試行 中止"));
+  EXPECT_EQ(rig.keys.shown, std::vector<std::string>{""});
+}
+
 TEST_F(ErrorRecoveryTest, TheMessageStandsOnTheCursorRowWithRetrySelected) {
   AtTheConfirmation([this] { rig.devices.failures = {SinkFailure{0, 27}}; });
   rig.Type(Then(kToConfirmation, {k::kEnter}));

@@ -76,6 +76,25 @@ TEST_F(ProgressFixture, ThePageAndTheCopyOutOfAllAndTheTimeLeftAtThePaceOfTheLin
   EXPECT_EQ(PageRow(1, 3, 50), "ページ= 3");
 }
 
+// A note too long for the row left of the sheet drops the time left, never the page out of the
+// pages; when the job is over the note goes and the page stays.
+TEST_F(ProgressFixture, ANoteTooLongForTheRowKeepsThePagesAndGoesWhenTheJobIsOver) {
+  settings.copies = 999;
+  preview.ShowProgress(9999, [this] { return now; });
+  EXPECT_EQ(PageRow(1, 1, 0), "ページ= 1  1/9999ページ 1/999部");
+  EXPECT_EQ(PageRow(1, 1234, 600), "ページ= 1234  1234/9999ページ 1/999部");
+  settings.deviceText = "OUT.PLT";
+  {
+    ScreenPreview job(console);
+    job.ShowProgress(3, [this] { return now; });
+    job.PageBegins(settings, 1, 2, true);
+    screen.MoveCursor(4, 1);
+    EXPECT_EQ(ShiftJisToUtf8(screen.RowText(3)), "ページ= 2  2/3ページ 1/999部");
+  }
+  EXPECT_EQ(ShiftJisToUtf8(screen.RowText(3)), "ページ= 2");
+  EXPECT_EQ(std::make_pair(screen.CursorRow(), screen.CursorColumn()), std::make_pair(4, 1));
+}
+
 TEST_F(ProgressFixture, Row2SaysThatTheJobWaitsForTheDeviceAndSinceWhenUntilItTakesAgain) {
   PageRow(1, 1, 0);
   screen.MoveCursor(4, 7);
@@ -88,6 +107,8 @@ TEST_F(ProgressFixture, Row2SaysThatTheJobWaitsForTheDeviceAndSinceWhenUntilItTa
   EXPECT_EQ(std::make_pair(screen.CursorRow(), screen.CursorColumn()), std::make_pair(4, 7));
   preview.DeviceWaits(std::chrono::milliseconds(0));
   EXPECT_EQ(ShiftJisToUtf8(screen.RowText(2)), "部数= 1");
+  // The job waits inside a write and reads no key: each change is shown at once.
+  EXPECT_EQ(keys.shows, 3);
 }
 
 TEST(PagesToEmboss, CountsTheDocumentsPagesFromTheStartToTheEndPage) {

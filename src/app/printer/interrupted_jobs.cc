@@ -1,0 +1,189 @@
+#include "app/printer/interrupted_jobs.hh"
+
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "platform/base/parse_number.hh"
+#include "platform/system/printer_host.hh"
+
+namespace tenji {
+namespace {
+
+constexpr int kPending = 3;
+constexpr int kHeld = 4;
+constexpr int kProcessing = 5;
+constexpr int kStopped = 6;
+constexpr int kAborted = 8;
+constexpr int kAbortedBySystem = 0x1;
+
+// One line of the saved state: a word, then NAME="VALUE" pairs (a backslash before a quote
+// or a backslash of the value), and a closing ">" on a printer's line.
+struct StateLine {
+  std::string word;
+  std::vector<std::pair<std::string, std::string>> values;
+  bool closed = false;
+};
+
+std::optional<StateLine> ReadStateLine(const std::string& line) {
+  StateLine read;
+  std::size_t at = line.find(' ');
+  if (at == std::string::npos) return std::nullopt;
+  read.word = line.substr(0, at);
+  while (at < line.size()) {
+    if (line[at] == ' ') {
+      ++at;
+      continue;
+    }
+    if (line[at] == '>' && at + 1 == line.size()) {
+      read.closed = true;
+      break;
+    }
+    const std::size_t equals = line.find("=\"", at);
+    if (equals == std::string::npos) return std::nullopt;
+    std::string name = line.substr(at, equals - at);
+    std::string value;
+    at = equals + 2;
+    while (at < line.size() && line[at] != '"') {
+      if (line[at] == '\\' && at + 1 < line.size()) ++at;
+      value += line[at++];
+    }
+    if (at >= line.size()) return std::nullopt;
+    ++at;
+    read.values.emplace_back(std::move(name), std::move(value));
+  }
+  return read;
+}
+
+std::string WriteStateLine(const StateLine& line) {
+  std::string text = line.word;
+  for (const auto& [name, value] : line.values) {
+    text += " " + name + "=\"";
+    for (char c : value) {
+      if (c == '\\' || c == '"') text += '\\';
+      text += c;
+    }
+    text += '"';
+  }
+  if (line.closed) text += ">";
+  return text;
+}
+
+std::string* ValueOf(StateLine& line, const std::string& name) {
+  for (auto& [key, value] : line.values)
+    if (key == name) return &value;
+  return nullptr;
+}
+
+long NumberOf(StateLine& line, const std::string& name) {
+  const std::string* text = ValueOf(line, name);
+  int number = 0;
+  if (text == nullptr || !ParseNumber(*text, 0, 2147483647, number)) return -1;
+  return number;
+}
+
+void Set(StateLine& line, const std::string& name, const std::string& value) {
+  if (std::string* existing = ValueOf(line, name)) *existing = value;
+  else line.values.emplace_back(name, value);
+}
+
+}  // namespace
+
+std::vector<int> SavedPrinterIds(const std::string& text) {
+  std::vector<int> ids;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.starts_with("<Printer ")) continue;
+    std::optional<StateLine> read = ReadStateLine(line);
+    const long id = read ? NumberOf(*read, "id") : -1;
+    if (id > 0) ids.push_back(static_cast<int>(id));
+  }
+  return ids;
+}
+
+RepairedState RepairSavedState(const std::string& text, std::int64_t now,
+                               const std::vector<InterruptedJob>& embossing) {
+  RepairedState repaired;
+  std::istringstream lines(text);
+  std::string line;
+  int printerId = 0;
+  while (std::getline(lines, line)) {
+    if (line.starts_with("<Printer ")) {
+      std::optional<StateLine> read = ReadStateLine(line);
+      const long id = read ? NumberOf(*read, "id") : -1;
+      printerId = id > 0 ? static_cast<int>(id) : 0;
+    } else if (line.starts_with("Job ")) {
+      std::optional<StateLine> job = ReadStateLine(line);
+      if (job) {
+        const long state = NumberOf(*job, "state");
+        const long id = NumberOf(*job, "id");
+        bool wasEmbossing = false;
+        for (const InterruptedJob& interrupted : embossing)
+          wasEmbossing = wasEmbossing || (interrupted.printerId == printerId && interrupted.jobId == id);
+        if (state == kProcessing || state == kStopped || (wasEmbossing && state >= 0 && state < kProcessing)) {
+          Set(*job, "state", std::to_string(kAborted));
+          const long reasons = NumberOf(*job, "state_reasons");
+          Set(*job, "state_reasons", std::to_string((reasons > 0 ? reasons : 0) | kAbortedBySystem));
+          if (NumberOf(*job, "completed") <= 0) Set(*job, "completed", std::to_string(now));
+          repaired.interrupted.push_back({printerId, static_cast<int>(id)});
+          line = WriteStateLine(*job);
+          repaired.changed = true;
+        } else if (state == kPending) {
+          Set(*job, "state", std::to_string(kHeld));
+          line = WriteStateLine(*job);
+          repaired.changed = true;
+        }
+      }
+    }
+    repaired.text += line;
+    repaired.text += '\n';
+  }
+  return repaired;
+}
+
+void LoadStateEndingInterruptedJobs(pappl_system_t* system, PrinterApp& app) {
+  std::ifstream file(app.state.Path(), std::ios::binary);
+  if (!file) {
+    papplSystemLoadState(system, app.state.Path().c_str());
+    return;
+  }
+  const std::string text(std::istreambuf_iterator<char>(file), {});
+  file.close();
+  std::vector<InterruptedJob> embossing;
+  for (int printerId : SavedPrinterIds(text)) {
+    const std::string marker = ReadMarkerFile(app.OpenSheetMarker(printerId));
+    int jobId = 0;
+    if (!marker.empty() && ParseNumber(marker, 1, 2147483647, jobId)) embossing.push_back({printerId, jobId});
+  }
+  RepairedState repaired =
+      RepairSavedState(text, static_cast<std::int64_t>(std::time(nullptr)), embossing);
+  if (!repaired.changed) {
+    papplSystemLoadState(system, app.state.Path().c_str());
+    return;
+  }
+  // The saved file itself is left as it is until the server saves its state again.
+  const std::string copy = app.state.Path() + ".repaired";
+  std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+  out << repaired.text;
+  out.close();
+  if (!out) {
+    papplSystemLoadState(system, app.state.Path().c_str());
+    return;
+  }
+  papplSystemLoadState(system, copy.c_str());
+  RemoveFileOrFolder(copy);
+  for (const InterruptedJob& interrupted : repaired.interrupted) {
+    pappl_printer_t* printer = papplSystemFindPrinter(system, nullptr, interrupted.printerId, nullptr);
+    pappl_job_t* job = printer ? papplPrinterFindJob(printer, interrupted.jobId) : nullptr;
+    if (job == nullptr) continue;
+    papplJobSetMessage(job,
+                       "interrupted: the server ended while it embossed this job; the sheet is ejected "
+                       "before the next job; send the job again");
+  }
+}
+
+}  // namespace tenji

@@ -1,0 +1,233 @@
+#include "app/printer/job_queue.hh"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/printer/format_refusal.hh"
+#include "platform/system/printer_host.hh"
+
+namespace tenji {
+namespace {
+
+// The queue's own thread: the events its releases cause are not a job's thread.
+thread_local bool onQueueThread = false;
+
+void CollectPrinter(pappl_printer_t* printer, void* data) {
+  static_cast<std::vector<int>*>(data)->push_back(papplPrinterGetID(printer));
+}
+
+struct HeldJobs {
+  int oldest = 0;            // the oldest held job with its document, by id
+  int newest = 0;            // the newest job with its document
+  bool awaitingDocument = false;
+};
+
+void LookAtJob(pappl_job_t* job, void* data) {
+  auto& held = *static_cast<HeldJobs*>(data);
+  if (papplJobGetFilename(job) != nullptr && papplJobGetID(job) > held.newest) held.newest = papplJobGetID(job);
+  if (papplJobGetState(job) != IPP_JSTATE_HELD) return;
+  // A job held by its own job-hold-until waits for its release by the user.
+  if ((papplJobGetReasons(job) & PAPPL_JREASON_JOB_HOLD_UNTIL_SPECIFIED) != 0) return;
+  if (papplJobGetFilename(job) == nullptr) {
+    held.awaitingDocument = true;
+    return;
+  }
+  const int id = papplJobGetID(job);
+  if (held.oldest == 0 || id < held.oldest) held.oldest = id;
+}
+
+}  // namespace
+
+// Lives in a job's thread from the job's first event there, and tells the queue when the
+// thread ends: by then PAPPL has finished the job and looked for the next one.
+class JobQueue::ThreadMark {
+ public:
+  ThreadMark(JobQueue& queue, int printerId, int jobId) : queue_(queue), printerId_(printerId), jobId_(jobId) {}
+  ~ThreadMark() { queue_.ThreadEnded(printerId_, jobId_); }
+  ThreadMark(const ThreadMark&) = delete;
+  ThreadMark& operator=(const ThreadMark&) = delete;
+
+ private:
+  JobQueue& queue_;
+  int printerId_;
+  int jobId_;
+};
+
+namespace {
+thread_local std::unique_ptr<JobQueue::ThreadMark> threadMark;
+}  // namespace
+
+JobQueue::~JobQueue() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    quit_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void JobQueue::Start(pappl_system_t* system, std::function<void()> saveState) {
+  system_ = system;
+  saveState_ = std::move(saveState);
+  // The jobs the saved state kept wait for the first look.
+  woken_ = true;
+  thread_ = std::thread([this] { Run(); });
+}
+
+void JobQueue::OnEvent(pappl_printer_t* printer, pappl_job_t* job, pappl_event_t event) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  woken_ = true;
+  wake_.notify_one();
+  if (printer == nullptr || job == nullptr || onQueueThread || threadMark) return;
+  if ((event & (PAPPL_EVENT_JOB_STATE_CHANGED | PAPPL_EVENT_JOB_COMPLETED)) == 0) return;
+  auto busy = busy_.find(papplPrinterGetID(printer));
+  if (busy == busy_.end() || busy->second.jobId != papplJobGetID(job) || busy->second.threadMarked) return;
+  busy->second.threadMarked = true;
+  threadMark = std::make_unique<ThreadMark>(*this, busy->first, busy->second.jobId);
+}
+
+void JobQueue::JobBegins(int printerId, int jobId) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto busy = busy_.find(printerId);
+  if (busy != busy_.end() && busy->second.jobId == jobId) busy->second.begun = true;
+}
+
+void JobQueue::ThreadEnded(int printerId, int jobId) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto busy = busy_.find(printerId);
+  if (busy != busy_.end() && busy->second.jobId == jobId) busy_.erase(busy);
+  woken_ = true;
+  wake_.notify_one();
+  idle_.notify_all();
+}
+
+void JobQueue::BeginStop() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  stopping_ = true;
+}
+
+bool JobQueue::Stopping() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return stopping_;
+}
+
+bool JobQueue::WaitUntilIdle(std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  // A job released but never started (its printer paused) has no thread to wait for.
+  return idle_.wait_for(lock, timeout, [this] {
+    for (const auto& [printer, released] : busy_)
+      if (released.threadMarked) return false;
+    return true;
+  });
+}
+
+void JobQueue::Run() {
+  onQueueThread = true;
+  std::unique_lock<std::mutex> lock(mutex_);
+  bool again = false;
+  while (!quit_) {
+    if (!woken_) {
+      // Nothing tells when a document finishes arriving or a device fails to open: those
+      // are looked at a few times a second while there are any.
+      if (again) wake_.wait_for(lock, std::chrono::milliseconds(200));
+      else wake_.wait(lock);
+    }
+    if (quit_) break;
+    woken_ = false;
+    lock.unlock();
+    again = Pass();
+    lock.lock();
+  }
+}
+
+bool JobQueue::Pass() {
+  if (Stopping()) return false;
+  // PAPPL starts no job before its main loop runs; until then the queue looks again shortly. A
+  // system that ran and is shutting down is soon deleted: the queue looks at it no more.
+  if (!papplSystemIsRunning(system_)) return !sawRunning_;
+  sawRunning_ = true;
+  if (papplSystemIsShutdown(system_)) return false;
+  std::vector<int> printers;
+  papplSystemIteratePrinters(system_, CollectPrinter, &printers);
+  bool again = false;
+  bool save = false;
+  for (int printerId : printers) {
+    pappl_printer_t* printer = papplSystemFindPrinter(system_, nullptr, printerId, nullptr);
+    if (printer == nullptr) continue;
+    // Held again should an administrator have released the held new jobs (PAPPL's own button).
+    papplPrinterHoldNewJobs(printer);
+    HeldJobs held;
+    papplPrinterIterateActiveJobs(printer, LookAtJob, &held, 1, 0);
+    if (held.awaitingDocument) again = true;
+    if (int& saved = newestSaved_[printerId]; held.newest > saved) {
+      saved = held.newest;
+      save = true;
+    }
+    std::optional<Released> running;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto busy = busy_.find(printerId);
+      if (busy != busy_.end()) running = busy->second;
+    }
+    if (running) {
+      if (!running->begun && !running->openFailureTold) {
+        again = true;
+        // PAPPL stops a printer whose device it cannot open and tries again every few
+        // seconds for ever; the job is ended with the reason, so later jobs do not wait.
+        pappl_job_t* job = papplPrinterFindJob(printer, running->jobId);
+        if (job && papplJobGetState(job) == IPP_JSTATE_PROCESSING &&
+            papplPrinterGetState(printer) == IPP_PSTATE_STOPPED)
+          TellOpenFailure(printer, running->jobId);
+      }
+      continue;
+    }
+    // A printer paused by its user starts nothing until it is resumed.
+    if (papplPrinterGetState(printer) == IPP_PSTATE_STOPPED) continue;
+
+    if (held.oldest == 0) continue;
+    pappl_job_t* job = papplPrinterFindJob(printer, held.oldest);
+    if (job == nullptr) continue;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (stopping_) break;
+      busy_[printerId] = Released{held.oldest};
+    }
+    again = true;
+    // PAPPL ends a job it has no filter for without saying why: the reason is set first.
+    const std::string refusal = FormatRefusal(papplJobGetFormat(job) ? papplJobGetFormat(job) : "");
+    if (!refusal.empty()) {
+      papplJobSetMessage(job, "%s", refusal.c_str());
+      papplJobSetReasons(job, PAPPL_JREASON_DOCUMENT_FORMAT_ERROR, PAPPL_JREASON_NONE);
+    }
+    if (!papplJobRelease(job, nullptr)) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      busy_.erase(printerId);
+    }
+  }
+  if (save && saveState_) saveState_();
+  return again;
+}
+
+void JobQueue::TellOpenFailure(pappl_printer_t* printer, int jobId) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto busy = busy_.find(papplPrinterGetID(printer));
+    if (busy == busy_.end() || busy->second.jobId != jobId) return;
+    busy->second.openFailureTold = true;
+  }
+  char uri[1024] = "";
+  if (const char* device = papplPrinterGetDeviceURI(printer)) std::snprintf(uri, sizeof(uri), "%s", device);
+  const std::string why = DeviceOpenProblem(uri);
+  const std::string text = "cannot open the embosser's device " + std::string(uri) + (why.empty() ? "" : ": " + why);
+  problems_.Show(printer, text);
+  if (pappl_job_t* job = papplPrinterFindJob(printer, jobId)) {
+    papplJobSetMessage(job, "%s", text.c_str());
+    papplLogJob(job, PAPPL_LOGLEVEL_ERROR, "%s", text.c_str());
+    papplJobCancel(job);
+  }
+}
+
+}  // namespace tenji

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace tenji {
+
+// A document uploaded to a Preview page: its place in the spool, named so that nobody guesses
+// it, and the browser session that uploaded it, the only one that sees or embosses it.
+struct PreviewUpload {
+  std::string name;      // 32 hexadecimal digits
+  std::string session;
+  std::string document;  // the uploaded bytes
+  std::string pictures;  // the folder of the page pictures
+};
+
+// The uploads the Preview pages keep in the server's spool: a few of each session and a few
+// more in all, the oldest removed first, so that old previews do not pile up.
+class PreviewUploads {
+ public:
+  static constexpr std::size_t kPerSession = 4;
+  static constexpr std::size_t kInAll = 32;
+
+  void SetSpool(const std::string& spoolDirectory);
+  // A place for a new upload of `session` (its files not yet written).
+  PreviewUpload Add(const std::string& session);
+  // The upload `name` of `session`; unset when it is gone or another session's.
+  std::optional<PreviewUpload> Find(const std::string& session, const std::string& name);
+  void Remove(const std::string& name);
+  // A fresh spool path for the copy of a document that a job takes (and the spool removes).
+  std::string JobCopyPath();
+
+ private:
+  void RemoveFiles(const PreviewUpload& upload);
+
+  std::mutex mutex_;
+  std::string spool_;
+  std::deque<PreviewUpload> kept_;
+};
+
+// 128 random bits as 32 hexadecimal digits: the name of an upload, the key of a session.
+std::string RandomToken();
+
+}  // namespace tenji

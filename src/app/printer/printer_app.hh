@@ -1,0 +1,69 @@
+#pragma once
+
+#include <pappl/pappl.h>
+
+#include <atomic>
+#include <list>
+#include <mutex>
+#include <string>
+
+#include "app/printer/device_watch.hh"
+#include "app/printer/job_queue.hh"
+#include "app/printer/preview_uploads.hh"
+#include "app/printer/printer_problems.hh"
+#include "app/printer/printer_state_file.hh"
+#include "translate/translator_source.hh"
+
+namespace tenji {
+
+// What the server keeps between PAPPL's callbacks: one object for the run of the program,
+// given to every callback as its data.
+struct PrinterApp;
+
+// What the Preview page of one printer is given: the printer is found again by its id at each
+// request, since it may have been deleted meanwhile.
+struct PreviewPageData {
+  PrinterApp* app = nullptr;
+  int printerId = 0;
+};
+
+struct PrinterApp {
+  std::string programName;
+  // Every file of the server: its state, spool, log and local socket.
+  std::string stateDirectory;
+  // The sub-command runs the server (and not a client, nor `drivers`).
+  bool runsServer = false;
+
+  // The file that tells the server's process id to its clients.
+  std::string pidFile;
+  // Set once the server's system is made.
+  pappl_system_t* system = nullptr;
+  // The folder the server's file: devices may write in (resolved; empty: none).
+  std::string fileDeviceFolder;
+  PrinterStateFile state;
+  // The last save failed (a full disk): the change it carried was reported as not made, so a
+  // stop does not save it after all.
+  std::atomic<bool> lastSaveFailed{false};
+  // While the saved printers are read back: the device rules were met when each was added.
+  bool loadingState = false;
+  // The local socket the server listens on, where the server sends itself the Preview page's
+  // jobs.
+  std::string localSocket;
+  PreviewUploads previews;
+  PrinterProblems problems;
+  JobQueue queue{problems};
+  // Says on the pages why a printer cannot reach its device.
+  DeviceWatch deviceWatch;
+  // Translates the texts of jobs and of the Preview page; none in a client.
+  TranslatorSource* translator = nullptr;
+  std::mutex previewPagesMutex;
+  std::list<PreviewPageData> previewPages;
+
+  // Where a printer notes that its sheet was left half embossed (the server ended inside a
+  // job): the next job ejects it first.
+  std::string OpenSheetMarker(int printerId) const {
+    return stateDirectory + "/printer-" + std::to_string(printerId) + ".sheet-open";
+  }
+};
+
+}  // namespace tenji

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Nothing lost, nothing stuck, over a stop of the server. A server killed (SIGKILL) in the middle
+# of a job: at the next start the job is aborted with the reason, the half sheet is ejected
+# before anything else reaches the embosser, and the jobs that waited print by themselves, in
+# the order they arrived. SIGTERM in the middle of a job: the job ends with its page advance as a
+# cancel does, the server is gone within two seconds, and the waiting job prints after the next
+# start. A printer whose device cannot be opened ends its job with the reason and takes the next.
+set -u
+source "$(dirname "$0")/printer_harness.bash"
+
+# A long BASE document: 40 pages of full lines.
+"$PYTHON" - long.BSE <<'PY'
+import sys
+with open(sys.argv[1], "wb") as f:
+    f.write(b" " * 508 + b"3222\r\n")
+    for page in range(40):
+        for line in range(22):
+            f.write(b"ABCDEFGHIJKLMNOPQRSTUVWXYZ%+/=#\r\n")
+PY
+BASE="$SAMPLES/HARU.BSE"
+BES="$SAMPLES/FIGURES.BES"
+
+line_pid=
+# start_line NAME: the embosser's side of a serial line, reading 20000 bytes a second; sets $slave.
+start_line() {
+  mkdir -p "$work/$1"
+  echo 20000 > "$work/$1/rate"
+  "$PYTHON" "$E2E/../support/printer_line.py" "$work/$1/slave" "$work/$1/received" "$work/$1" &
+  line_pid=$!
+  local i
+  for i in $(seq 100); do [ -s "$work/$1/slave" ] && break; sleep 0.05; done
+  slave=$(cat "$work/$1/slave") || fail_now "no pseudo-terminal"
+}
+trap 'touch "$work/emb/stop" 2> /dev/null; [ -n "$line_pid" ] && wait "$line_pid"; stop_server; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+
+# until_processing PRINTER JOB: waits (bounded) until the job is being embossed.
+# drained NAME: waits until the line has read everything sent to it (its count stays for 0.5 s).
+drained() {
+  local last=-1 now i
+  for i in $(seq 200); do
+    now=$(wc -c < "$work/$1/received")
+    [ "$now" = "$last" ] && return 0
+    last=$now
+    sleep 0.5
+  done
+}
+until_processing() {
+  local i
+  for i in $(seq 100); do [ "$(job_attribute "$1" "$2" job-state)" = processing ] && return 0; sleep 0.1; done
+  fail "job $2 never started: $(job_attribute "$1" "$2" job-state)"
+}
+
+start_server
+start_line emb
+add_printer emb "serial:$slave?baud=115200"
+long=$(print_job emb long.BSE application/vnd.tenjiplot-base)
+until_processing emb "$long"
+first=$(print_job emb "$BASE" application/vnd.tenjiplot-base 'ATTR integer tenji-margin 4')
+second=$(print_job emb "$BES" application/vnd.tenjiplot-bes)
+[ -n "$first" ] && [ -n "$second" ] || fail_now "the waiting jobs were not accepted"
+sleep 0.5
+kill -KILL "$server_pid"
+wait "$server_pid" 2> /dev/null
+server_pid=
+drained emb
+before=$(wc -c < emb/received)
+
+start_server
+# Nothing is sent again: the waiting jobs print by themselves.
+state_now=$(wait_job emb "$second" 60)
+[ "$state_now" = completed ] || fail "after the restart the last waiting job ended $state_now"
+[ "$(job_attribute emb "$first" job-state)" = completed ] || fail "the first waiting job did not complete"
+[ "$(job_attribute emb "$long" job-state)" = aborted ] ||
+  fail "the interrupted job is $(job_attribute emb "$long" job-state), not aborted"
+message=$(job_attribute emb "$long" job-state-message)
+[[ "$message" == *interrupted* ]] || fail "the interrupted job says \"$message\""
+job_attribute emb "$long" job-state-reasons | grep -q aborted-by-system ||
+  fail "the interrupted job's reasons: $(job_attribute emb "$long" job-state-reasons)"
+{ printf ';AF;'
+  "$CONVERT" --device COM1: --margin 4 "$BASE"
+  "$CONVERT" --device COM1: "$BES"; } > want.prn
+for i in $(seq 100); do [ "$(($(wc -c < emb/received) - before))" -ge "$(wc -c < want.prn)" ] && break; sleep 0.05; done
+tail -c +"$((before + 1))" emb/received > after.prn
+cmp -s want.prn after.prn ||
+  fail "after the restart the line took $(wc -c < after.prn) bytes, not the sheet's eject and the two jobs in order ($(wc -c < want.prn)): $(head -c 40 after.prn | od -c | head -2)"
+
+# SIGTERM: the job ends with its page, the server within two seconds, the queue is kept.
+long=$(print_job emb long.BSE application/vnd.tenjiplot-base)
+until_processing emb "$long"
+waiting=$(print_job emb "$BASE" application/vnd.tenjiplot-base)
+sleep 0.3
+start_ns=$(date +%s%N)
+kill -TERM "$server_pid"
+for i in $(seq 100); do kill -0 "$server_pid" 2> /dev/null || break; sleep 0.05; done
+elapsed_ms=$((($(date +%s%N) - start_ns) / 1000000))
+kill -0 "$server_pid" 2> /dev/null && fail "the server still runs ${elapsed_ms} ms after SIGTERM"
+wait "$server_pid" 2> /dev/null
+server_pid=
+[ "$elapsed_ms" -le 2000 ] || fail "SIGTERM took $elapsed_ms ms"
+for i in $(seq 100); do [ "$(tail -c 4 emb/received)" = $'AF;\r' ] && break; sleep 0.05; done
+drained emb
+[ "$(tail -c 4 emb/received)" = $'AF;\r' ] ||
+  fail "after SIGTERM the line ends with $(tail -c 20 emb/received | od -c | head -2)"
+before=$(wc -c < emb/received)
+start_server
+state_now=$(wait_job emb "$waiting" 60)
+[ "$state_now" = completed ] || fail "the job kept over SIGTERM ended $state_now"
+[ "$(job_attribute emb "$long" job-state)" = aborted ] ||
+  fail "the job stopped by SIGTERM is $(job_attribute emb "$long" job-state)"
+"$CONVERT" --device COM1: "$BASE" > want.prn
+for i in $(seq 100); do [ "$(($(wc -c < emb/received) - before))" -ge "$(wc -c < want.prn)" ] && break; sleep 0.05; done
+tail -c +"$((before + 1))" emb/received > after.prn
+cmp -s want.prn after.prn ||
+  fail "the kept job: the line took $(wc -c < after.prn) bytes, not its $(wc -c < want.prn) (no eject: the sheet was ended)"
+
+# A device that cannot be opened: a port that is not there, a file nobody may write to (not for
+# root, who may write to any file). Each job ends with the reason; the printer takes the next job.
+devices=("serial:$work/no-such-port?baud=9600")
+: > locked.prn
+chmod 0444 locked.prn
+[ "$(id -u)" = 0 ] || devices+=("file://$work/locked.prn")
+n=0
+for device in "${devices[@]}"; do
+  n=$((n + 1))
+  add_printer "broken$n" "$device"
+  job=$(print_job "broken$n" "$BASE" application/vnd.tenjiplot-base)
+  later=$(print_job "broken$n" "$BASE" application/vnd.tenjiplot-base)
+  state_now=$(wait_job "broken$n" "$job" 30)
+  [ "$state_now" = canceled ] || [ "$state_now" = aborted ] || fail "$device: the job ended $state_now"
+  message=$(job_attribute "broken$n" "$job" job-state-message)
+  # Said by the job's end, or by the watch of the device while the job waited for it.
+  [[ "$message" == *"cannot open the embosser's device"* || "$message" == *"no-such-port is not there"* ]] ||
+    fail "$device: the job says \"$message\""
+  # The next job is not left waiting behind it for ever: it is tried, and ends the same way.
+  state_now=$(wait_job "broken$n" "$later" 30)
+  [ "$state_now" = canceled ] || [ "$state_now" = aborted ] || fail "$device: the next job ended $state_now"
+done
+finish
