@@ -76,3 +76,26 @@ echo
 python=python3
 [ -x /usr/bin/python3 ] && python=/usr/bin/python3
 "$python" "$(dirname "$0")/printer_bench.py" "$build" "$(cd "$(dirname "$0")/.." && pwd)"
+
+# 200 clients at once against one printer of a private server: every job's stream is compared
+# with the converter's, in the order the jobs arrived; the time is for all of them.
+echo
+echo "== 200 clients at once, one printer (tenjiplot-printer)"
+load_state="$work/load-state"
+load_port=$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+"$bin/tenjiplot-printer" server -o state-directory="$load_state" -o server-port="$load_port" \
+  -o log-level=error -o file-device-folder="$work" > /dev/null 2>&1 &
+load_pid=$!
+for i in $(seq 100); do "$bin/tenjiplot-printer" printers -o state-directory="$load_state" > /dev/null 2>&1 && break; sleep 0.1; done
+: > "$work/load.prn"
+"$bin/tenjiplot-printer" add -d load -m tenjiplot_hpgl -v "file://$work/load.prn" -o state-directory="$load_state" > /dev/null
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+load_start=$(date +%s%N)
+if "$python" "$source_dir/tests/e2e/printer_load.py" "$load_port" load "$work/load.prn" "$bin/tenjiplot-convert" 200 \
+     "$source_dir/samples/FIGURES.BES" "$source_dir/samples/HARU.BSE"; then
+  echo "200 jobs, every stream as the converter's, in $(( ($(date +%s%N) - load_start) / 1000000 )) ms"
+else
+  echo "200 clients: FAILED"
+fi
+kill -TERM "$load_pid" 2> /dev/null
+wait "$load_pid" 2> /dev/null

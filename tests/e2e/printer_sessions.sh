@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# A Preview upload belongs to the browser session that made it: its name is random, another
+# session (another cookie) neither embosses nor downloads it, the session that made it does. A
+# broken image sent as image/png ends at once with the reason instead of hanging the printer, and
+# the next job prints.
+set -u
+source "$(dirname "$0")/printer_harness.bash"
+
+start_server
+: > "$work/emb.prn"
+add_printer emb "file://$work/emb.prn"
+
+"$PYTHON" - "$port" "$SAMPLES/FIGURES.BES" > sessions.out 2>&1 <<'PY' || fail "sessions: $(cat sessions.out)"
+import http.client, re, sys, uuid
+port, sample = int(sys.argv[1]), sys.argv[2]
+
+def request(method, path, cookie=None, body=None, content_type=None):
+    c = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
+    headers = {"Host": "localhost", "Accept-Language": "en"}
+    if cookie: headers["Cookie"] = cookie
+    if content_type: headers["Content-Type"] = content_type
+    c.request(method, path, body=body, headers=headers)
+    r = c.getresponse()
+    page = r.read().decode("utf-8", "replace")
+    set_cookie = r.getheader("Set-Cookie") or ""
+    c.close()
+    return r.status, page, set_cookie
+
+def session():
+    status, page, set_cookie = request("GET", "/emb/preview")
+    m = re.match(r"(tenjiplot-preview=[0-9a-f]{32})", set_cookie)
+    assert m, "no session cookie: " + set_cookie
+    token = re.search(r'name="session" value="([^"]+)"', page).group(1)
+    return m.group(1), token
+
+def post(cookie, fields, document=None):
+    boundary = uuid.uuid4().hex
+    body = b""
+    for name, value in fields.items():
+        body += ("--%s\r\nContent-Disposition: form-data; name=\"%s\"\r\n\r\n%s\r\n" % (boundary, name, value)).encode()
+    if document:
+        body += ("--%s\r\nContent-Disposition: form-data; name=\"document\"; filename=\"FIGURES.BES\"\r\n"
+                 "Content-Type: application/octet-stream\r\n\r\n" % boundary).encode() + open(document, "rb").read() + b"\r\n"
+    body += ("--%s--\r\n" % boundary).encode()
+    return request("POST", "/emb/preview", cookie, body, "multipart/form-data; boundary=" + boundary)[1]
+
+def message(page):
+    m = re.search(r'id="message">([^<]*)<', page)
+    return m.group(1) if m else ""
+
+a, token_a = session()
+b, token_b = session()
+assert a != b, "two sessions got one cookie"
+page = post(a, {"session": token_a, "action": "show", "start": "1", "end": "0", "margin": "0", "pen": "standard"}, sample)
+upload = re.search(r'name="upload" value="([^"]+)"', page).group(1)
+assert re.fullmatch(r"[0-9a-f]{32}", upload), "the upload is named %r" % upload
+fields = {"session": token_b, "action": "emboss", "upload": upload, "start": "1", "end": "0", "margin": "0", "pen": "standard"}
+said = message(post(b, fields))
+assert "gone" in said, "another session embossed the upload: %r" % said
+status = request("GET", "/emb/preview?download=pef&upload=" + upload, b)[0]
+assert status == 404, "another session downloads the upload: %d" % status
+assert request("GET", "/emb/preview?download=pef&upload=" + upload, a)[0] == 200, "its own session cannot download it"
+fields["session"] = token_a
+said = message(post(a, fields))
+assert re.fullmatch(r"Job \d+ made\.", said), "its own session: %r" % said
+print(said.split()[1])
+PY
+job=$(tail -1 sessions.out)
+if [[ "$job" =~ ^[0-9]+$ ]]; then
+  [ "$(wait_job emb "$job")" = completed ] || fail "the session's job did not complete"
+  cmp -s emb.prn <("$CONVERT" "$SAMPLES/FIGURES.BES") || fail "the session's job made another stream"
+fi
+
+# A broken PNG: refused with the reason, quickly, and the printer takes the next job.
+: > emb.prn
+printf '\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x00\x00\x01\x00\x00\x00\x01\x00\x08\x02\x00\x00\x00garbage' > broken.png
+job=$(print_job emb broken.png image/png)
+if [ -n "$job" ]; then
+  state_now=$(wait_job emb "$job" 10)
+  [ "$state_now" = aborted ] || fail "a broken PNG ended $state_now"
+  message=$(job_attribute emb "$job" job-state-message)
+  [[ "$message" == *"refused"* ]] || fail "a broken PNG says \"$message\""
+fi
+[ -s emb.prn ] && fail "a broken PNG reached the device"
+job=$(print_job emb "$SAMPLES/HARU.BSE" application/vnd.tenjiplot-base)
+[ "$(wait_job emb "$job" 30)" = completed ] || fail "the job after a broken PNG did not complete"
+finish

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# run-printer-tests.sh TSAN_BIN: the printer tests of many jobs and threads at once (the load of
+# 50 clients, a kill and SIGTERM in the middle of jobs, the Preview sessions) against the
+# ThreadSanitizer build; any report from the program's own code fails.
+set -u
+bin=$1
+here=$(cd "$(dirname "$0")" && pwd)
+[ -x "$bin/tenjiplot-printer" ] || { echo "no ThreadSanitizer build at $bin"; exit 1; }
+reports=$(mktemp -d)
+trap 'rm -rf "$reports"' EXIT
+export TSAN_OPTIONS="log_path=$reports/report suppressions=$here/suppressions.txt halt_on_error=0 report_signal_unsafe=0"
+status=0
+for test in printer_load printer_restart printer_sessions; do
+  TENJI_BIN=$bin bash "$here/../e2e/$test.sh" > "$reports/$test.out" 2>&1 ||
+    { echo "$test failed under ThreadSanitizer:"; tail -20 "$reports/$test.out"; status=1; }
+done
+if grep -l "WARNING: ThreadSanitizer" "$reports"/report.* > /dev/null 2>&1; then
+  echo "ThreadSanitizer reports:"
+  cat "$reports"/report.*
+  status=1
+fi
+[ "$status" = 0 ] && echo "no ThreadSanitizer report"
+exit "$status"
