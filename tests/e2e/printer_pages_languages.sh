@@ -17,7 +17,7 @@ cookie=$(login_cookie password-of-the-test)
 # A finished job and a refused one, so that the jobs lists have rows.
 job=$(print_job emb "$SAMPLES/HARU.BSE" application/vnd.tenjiplot-base)
 [ "$(wait_job emb "$job")" = completed ] || fail "the first job did not complete"
-HOME="$work" timeout 200 /usr/bin/python3 "$E2E/printer_pages_walk.py" "http://localhost:$port" "$work" emb \
+HOME="$work" timeout 280 /usr/bin/python3 "$E2E/printer_pages_walk.py" "http://localhost:$port" "$work" emb \
   "$SAMPLES/FIGURES.BES" password-of-the-test > walk.txt 2> walk.err || { cat walk.err; fail_now "the browser run failed"; }
 cat walk.txt
 grep '^bad ' walk.txt && fail "pages show words of the other language or wrong words"

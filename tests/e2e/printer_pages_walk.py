@@ -28,8 +28,10 @@ WRONG_ENGLISH = ["Heavyweight", "Borderless", "Orientation", "Print Quality", "R
 # the document formats, the plotter's line ends and pens, the paper and the network's terms.
 NAMES = {"TZ", "HP", "GL", "BES", "BASE", "BRF", "PEF", "JIS", "CR", "LF", "SP", "URI", "DNS", "SD", "IP",
          "IPv", "MiB", "mm", "USB"}
-# Texts that name things of the machine: the program, the printer, URIs and paths.
-MACHINE_TEXT = re.compile(r"tenjiplot-printer|tenjiplot|[a-z]+:(//)?[^\s]*|/[\w./-]+|\b%s\b" % re.escape(printer))
+# Texts that name things of the machine or the user: the program, the printer, URIs, paths and
+# the document's name.
+MACHINE_TEXT = re.compile(r"tenjiplot-printer|tenjiplot|[a-z]+:(//)?[^\s]*|/[\w./-]+|\b%s\b|%s" %
+                          (re.escape(printer), re.escape(os.path.basename(sample))))
 JAPANESE = re.compile(r"[\u3040-\u30ff\u3400-\u9fff\uff00-\uffef]")
 
 READ_PAGE = """

@@ -185,7 +185,7 @@ int RunConversionJob(const ConversionJob& givenJob, FileSystem& givenFiles, Devi
                                                            : IndentSide::LineStart,
                        job.stopAsked);
   ErrorTrap trap = [](const ErrorReport& error) { throw JobAbandoned{error}; };
-  PrintPlatform platform{files, output, answers, trap, nullptr, {}, {}};
+  PrintPlatform platform{files, output, answers, trap, job.preview, {}, {}};
   platform.screenDeviceIsConsole = false;
 
   std::unique_ptr<SvgPages> pictures;

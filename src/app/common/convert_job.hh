@@ -7,6 +7,7 @@
 #include "app/common/cell_export.hh"
 #include "app/common/job_request.hh"
 #include "translate/translator_source.hh"
+#include "job/job_preview.hh"
 #include "job/job_settings.hh"
 #include "platform/base/io_interfaces.hh"
 
@@ -24,6 +25,9 @@ struct ConversionJob {
   bool stream = true;  // false: only the exports are written, no plotter stream
   // Translates a text document; without one, a text is refused.
   TranslatorSource* translator = nullptr;
+  // Told of every page and every dot of its cells, when not null (the printer's Preview page
+  // gives each page's cells as text).
+  JobPreview* preview = nullptr;
   // Asked at each abort poll: once it says yes, the job ends there, with the page advance of
   // that page. Unset: the job runs to its end.
   std::function<bool()> stopAsked;

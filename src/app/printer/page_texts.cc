@@ -301,6 +301,9 @@ constexpr PageText kTexts[] = {
      "終了ページ: 0 か、開始ページから 32767 まで。"},
     {"bad margin", "Left margin: a count from 0 to 10.", "左余白数: 0 から 10 まで。"},
     {"bad pen", "Character pen: standard, large or small.", "文字ペン: 標準、大、小のいずれか。"},
+    {"upload limit", "At most 1 MiB.", "1 MiB まで。"},
+    {"pages shown", "%s: pages %d to %d", "%s: %d～%d ページ"},
+    {"more pages", "The next pages", "次のページ"},
     {"upload too large", "The document is larger than 1 MiB, the most the Preview page takes.",
      "文書が 1 MiB を超えています。プレビューに送れるのは 1 MiB までです。"},
     // A text translated on the Preview page.

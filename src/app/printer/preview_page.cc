@@ -1,5 +1,6 @@
 #include "app/printer/preview_page.hh"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -21,6 +22,7 @@
 #include "app/printer/page_message.hh"
 #include "app/printer/text_preview.hh"
 #include "app/printer/preview_job.hh"
+#include "app/printer/preview_cells.hh"
 #include "app/printer/preview_uploads.hh"
 #include "app/printer/printer_job_request.hh"
 #include "platform/system/posix_files.hh"
@@ -28,6 +30,10 @@
 
 namespace tenji {
 namespace {
+
+// A screenful of pages at a time, so that the first page shows at once whatever the length;
+// more come on request.
+constexpr int kPagesAtATime = 20;
 
 // The browser session of a Preview page: the uploads it made are its own.
 constexpr const char* kSessionCookie = "tenjiplot-preview";
@@ -115,6 +121,7 @@ class PreviewReport : public ConversionReport {
   PageMessage problem;
   std::string warnings;
   std::string figurePages;  // the pages whose figures the downloads leave out
+  PreviewCells cells;
 };
 
 // What the form asks for, checked with the printer's own parsers.
@@ -123,6 +130,8 @@ struct PreviewChoice {
   int endPage = 0;
   int margin = 0;
   std::string pen = "standard";
+  // The first page shown of the chosen ones (the pages come a screenful at a time).
+  int firstShown = 1;
   // The name of the uploaded file, for the job (the browser tells it, the upload does not).
   std::string documentName;
   // The key of the message that refuses a value, if one is refused.
@@ -166,6 +175,8 @@ PreviewChoice ReadChoice(int numForm, cups_option_t* form) {
   choice.margin = *margin;
   choice.pen = value("pen");
   choice.documentName = DocumentNameOf(value("document_name"));
+  std::optional<int> first = ParseStartPage(value("first"));
+  choice.firstShown = first && *first > choice.startPage ? *first : choice.startPage;
   return choice;
 }
 
@@ -175,14 +186,16 @@ void ShowForm(pappl_client_t* client, const std::string& action, const PreviewCh
   papplClientHTMLPrintf(client,
                         "<table class=\"form\"><tbody>\n"
                         "<tr><th>%s:</th><td><input type=\"file\" name=\"document\" id=\"document\" "
-                        "accept=\".bes,.BES,.bse,.BSE,.txt,.TXT\" required onchange=\"this.form.document_name.value = "
-                        "this.files.length ? this.files[0].name : ''\">"
+                        "accept=\".bes,.BES,.bse,.BSE,.txt,.TXT\" required onchange=\"var f = this.files.length ? this.files[0] : null; "
+                        "this.form.document_name.value = f ? f.name : ''; "
+                        "this.setCustomValidity(f && f.size > %d ? '%s' : '')\"> <span id=\"limit\">%s</span>"
                         "<input type=\"hidden\" name=\"document_name\"></td></tr>\n"
                         "<tr><th>%s:</th><td><input type=\"number\" name=\"start\" min=\"1\" max=\"32767\" value=\"%d\"></td></tr>\n"
                         "<tr><th>%s:</th><td><input type=\"number\" name=\"end\" min=\"0\" max=\"32767\" value=\"%d\"></td></tr>\n"
                         "<tr><th>%s:</th><td><input type=\"number\" name=\"margin\" min=\"0\" max=\"10\" value=\"%d\"></td></tr>\n"
                         "<tr><th>%s:</th><td><select name=\"pen\">",
-                        Loc(client, "Document"), Loc(client, "Start page"), choice.startPage,
+                        Loc(client, "Document"), static_cast<int>(kPreviewUploadLimit), Loc(client, "upload too large"),
+                        Loc(client, "upload limit"), Loc(client, "Start page"), choice.startPage,
                         Loc(client, "End page (0: the last)"), choice.endPage,
                         Loc(client, "tenji-margin"), choice.margin, Loc(client, "tenji-pen"));
   for (const char* pen : kPenValues) {
@@ -211,7 +224,8 @@ PreviewReport DrawPages(const PreviewUpload& upload, DocumentFormat format, cons
   JobRequest request;
   request.document = upload.document;
   request.format = format;
-  request.ranges = {PageRange{choice.startPage, choice.endPage}};
+  const int last = std::min(32767, choice.firstShown + kPagesAtATime - 1);
+  request.ranges = {PageRange{choice.firstShown, choice.endPage == 0 ? last : std::min(choice.endPage, last)}};
   request.leftMargin = choice.margin;
   request.pen = *ParsePen(choice.pen);
   request.svgDirectory = upload.pictures;
@@ -221,33 +235,79 @@ PreviewReport DrawPages(const PreviewUpload& upload, DocumentFormat format, cons
   ConversionJob job = ConversionJobOf(request, request.ranges.front());
   job.exports = {{CellExportFormat::Pef, UploadCells(upload, CellExportFormat::Pef), "the PEF download"},
                  {CellExportFormat::Brf, UploadCells(upload, CellExportFormat::Brf), "the BRF download"}};
+  job.preview = &report.cells;
   RunConversionJob(job, files, output, report);
   return report;
 }
 
 // `text`: the upload was a text, translated into the upload's BASE document.
+// The values of a shown preview as hidden fields of a form that goes on from it.
+void HiddenChoice(pappl_client_t* client, const PreviewUpload& upload, const PreviewChoice& choice, bool withPages) {
+  papplClientHTMLPuts(client, "<input type=\"hidden\" name=\"document_name\" value=\"");
+  papplClientHTMLEscape(client, choice.documentName.c_str(), 0);
+  papplClientHTMLPrintf(client, "\"><input type=\"hidden\" name=\"upload\" value=\"%s\">", upload.name.c_str());
+  if (withPages)
+    papplClientHTMLPrintf(client,
+                          "<input type=\"hidden\" name=\"start\" value=\"%d\">"
+                          "<input type=\"hidden\" name=\"end\" value=\"%d\">"
+                          "<input type=\"hidden\" name=\"margin\" value=\"%d\">"
+                          "<input type=\"hidden\" name=\"pen\" value=\"%s\">",
+                          choice.startPage, choice.endPage, choice.margin, choice.pen.c_str());
+}
+
+// The form stays with the shown document: its name, the pages shown, and the values, which can
+// be changed and shown again without a new upload.
+void ShowAgainForm(pappl_client_t* client, const std::string& action, const PreviewUpload& upload, const PreviewChoice& choice,
+                   const PreviewReport& report) {
+  papplClientHTMLPuts(client, "<p id=\"summary\">");
+  if (!report.pages.empty()) {
+    const std::string shown = FillMessage(Loc(client, "pages shown"),
+                                          PageMessage{nullptr, report.pages.front(), report.pages.back(),
+                                                      choice.documentName.empty() ? "?" : choice.documentName});
+    papplClientHTMLEscape(client, shown.c_str(), 0);
+  } else {
+    papplClientHTMLEscape(client, choice.documentName.c_str(), 0);
+  }
+  papplClientHTMLPuts(client, "</p>\n");
+  papplClientHTMLStartForm(client, action.c_str(), false);
+  HiddenChoice(client, upload, choice, false);
+  papplClientHTMLPrintf(client,
+                        "<input type=\"hidden\" name=\"action\" value=\"again\"><table class=\"form\"><tbody>\n"
+                        "<tr><th>%s:</th><td><input type=\"number\" name=\"start\" min=\"1\" max=\"32767\" value=\"%d\"></td></tr>\n"
+                        "<tr><th>%s:</th><td><input type=\"number\" name=\"end\" min=\"0\" max=\"32767\" value=\"%d\"></td></tr>\n"
+                        "<tr><th>%s:</th><td><input type=\"number\" name=\"margin\" min=\"0\" max=\"10\" value=\"%d\"></td></tr>\n"
+                        "<tr><th>%s:</th><td><select name=\"pen\">",
+                        Loc(client, "Start page"), choice.startPage, Loc(client, "End page (0: the last)"),
+                        choice.endPage, Loc(client, "tenji-margin"), choice.margin, Loc(client, "tenji-pen"));
+  for (const char* pen : kPenValues) {
+    const std::string key = std::string("tenji-pen.") + pen;
+    papplClientHTMLPrintf(client, "<option value=\"%s\"%s>%s</option>", pen, choice.pen == pen ? " selected" : "",
+                          Loc(client, key.c_str()));
+  }
+  papplClientHTMLPrintf(client,
+                        "</select></td></tr>\n<tr><th></th><td><input type=\"submit\" id=\"show-again\" value=\"%s\"></td></tr>\n"
+                        "</tbody></table></form>\n",
+                        Loc(client, "Show the pages"));
+}
+
 void ShowPages(pappl_client_t* client, const std::string& action, const PreviewUpload& upload,
                const PreviewChoice& choice, const PreviewReport& report, const TextPreview* text = nullptr) {
   if (!report.problem.empty())
     ShowMessage(client, report.problem);
   else if (!report.warnings.empty())
     ShowMessage(client, PageMessage{"", 0, 0, "warning: " + report.warnings});
-  // Nothing to emboss: no button that would make an empty job.
+  // Nothing to emboss: no button that would make an empty job. The button comes first, the
+  // form to show the document again with other values after it.
+  if (!report.pages.empty()) {
+    papplClientHTMLStartForm(client, action.c_str(), false);
+    HiddenChoice(client, upload, choice, true);
+    papplClientHTMLPrintf(client,
+                          "<input type=\"hidden\" name=\"action\" value=\"emboss\">"
+                          "<p><input type=\"submit\" id=\"emboss\" value=\"%s\"></p></form>\n",
+                          Loc(client, "Emboss"));
+  }
+  ShowAgainForm(client, action, upload, choice, report);
   if (report.pages.empty()) return;
-  papplClientHTMLStartForm(client, action.c_str(), false);
-  papplClientHTMLPuts(client, "<input type=\"hidden\" name=\"document_name\" value=\"");
-  papplClientHTMLEscape(client, choice.documentName.c_str(), 0);
-  papplClientHTMLPuts(client, "\">");
-  papplClientHTMLPrintf(client,
-                        "<input type=\"hidden\" name=\"action\" value=\"emboss\">"
-                        "<input type=\"hidden\" name=\"upload\" value=\"%s\">"
-                        "<input type=\"hidden\" name=\"start\" value=\"%d\">"
-                        "<input type=\"hidden\" name=\"end\" value=\"%d\">"
-                        "<input type=\"hidden\" name=\"margin\" value=\"%d\">"
-                        "<input type=\"hidden\" name=\"pen\" value=\"%s\">"
-                        "<p><input type=\"submit\" id=\"emboss\" value=\"%s\"></p></form>\n",
-                        upload.name.c_str(), choice.startPage, choice.endPage, choice.margin, choice.pen.c_str(),
-                        Loc(client, "Emboss"));
   // The cells of these pages to take away, as PEF and as BRF.
   std::string base = choice.documentName.empty() ? "preview" : choice.documentName;
   if (std::size_t dot = base.rfind('.'); dot != std::string::npos && dot > 0) base.resize(dot);
@@ -271,6 +331,10 @@ void ShowPages(pappl_client_t* client, const std::string& action, const PreviewU
     papplClientHTMLEscape(client, LocalisedMessage(client, PageMessage{"figures not in downloads", 0, 0, report.figurePages}).c_str(), 0);
     papplClientHTMLPuts(client, "</p>\n");
   }
+  // The pictures fit the width of the screen; the cells also come as text.
+  papplClientHTMLPuts(client,
+                      "<style>figure.page svg{max-width:100%;height:auto;display:block}"
+                      "pre.cells{font-size:1.5em;line-height:1.2;white-space:pre}</style>\n");
   for (int page : report.pages) {
     std::optional<std::string> svg =
         ReadWhole(upload.pictures + "/" + SvgPages::FileName(page), 16 * 1024 * 1024);
@@ -278,14 +342,31 @@ void ShowPages(pappl_client_t* client, const std::string& action, const PreviewU
                           page, text ? " style=\"display:flex;flex-wrap:wrap;gap:1em;align-items:flex-start\"" : "",
                           Loc(client, "Page"), page);
     if (svg) {
-      // The picture is the program's own drawing; it starts at its <svg> element.
+      // The picture is the program's own drawing; it starts at its <svg> element. A screen
+      // reader reads the cells below it instead.
       std::size_t start = svg->find("<svg");
-      papplClientHTMLPuts(client, svg->c_str() + (start == std::string::npos ? 0 : start));
+      if (start == std::string::npos) start = 0;
+      papplClientHTMLPuts(client, "<svg aria-hidden=\"true\"");
+      papplClientHTMLPuts(client, svg->c_str() + start + 4);
     }
     // Beside the picture, the page's lines as braille and kana for the transcriber to read.
     if (text && page >= 1 && static_cast<std::size_t>(page) <= text->pages.size())
       ShowBrailleLines(client, text->pages[static_cast<std::size_t>(page) - 1], page);
-    papplClientHTMLPuts(client, "</figure>\n");
+    papplClientHTMLPrintf(client, "<pre class=\"cells\" id=\"cells-%d\">", page);
+    papplClientHTMLEscape(client, report.cells.TextOf(page).c_str(), 0);
+    papplClientHTMLPuts(client, "</pre></figure>\n");
+  }
+  // A full screenful: the next one on request.
+  const int next = report.pages.back() + 1;
+  if (static_cast<int>(report.pages.size()) == kPagesAtATime && next <= 32767 &&
+      (choice.endPage == 0 || next <= choice.endPage)) {
+    papplClientHTMLStartForm(client, action.c_str(), false);
+    HiddenChoice(client, upload, choice, true);
+    papplClientHTMLPrintf(client,
+                          "<input type=\"hidden\" name=\"action\" value=\"again\">"
+                          "<input type=\"hidden\" name=\"first\" value=\"%d\">"
+                          "<p><input type=\"submit\" id=\"more\" value=\"%s\"></p></form>\n",
+                          next, Loc(client, "more pages"));
   }
 }
 
@@ -330,6 +411,26 @@ bool Upload(pappl_client_t* client, PrinterApp& app, const std::string& session,
   // The upload's format is told again by the file's own marks; nothing else is kept.
   ShowPages(client, action, upload, choice, DrawPages(upload, *format, choice), text ? &*text : nullptr);
   return true;
+}
+
+// An upload of this session shown again, with other values or its next pages.
+void ShowAgain(pappl_client_t* client, PrinterApp& app, const std::string& session, int numForm,
+               cups_option_t* form, const std::string& action) {
+  PreviewChoice choice = ReadChoice(numForm, form);
+  const char* name = cupsGetOption("upload", numForm, form);
+  std::optional<PreviewUpload> upload;
+  if (name != nullptr) upload = app.previews.Find(session, name);
+  std::optional<std::string> bytes;
+  if (upload) bytes = ReadWhole(upload->document, kPreviewUploadLimit);
+  std::optional<DocumentFormat> format;
+  if (bytes)
+    format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
+  if (choice.error || !format) {
+    ShowMessage(client, choice.error ? choice.error : "preview gone");
+    ShowForm(client, action, choice);
+    return;
+  }
+  ShowPages(client, action, *upload, choice, DrawPages(*upload, *format, choice));
 }
 
 void Emboss(pappl_client_t* client, PrinterApp& app, const std::string& session, pappl_printer_t* printer,
@@ -434,7 +535,17 @@ bool PreviewResource(pappl_client_t* client, void* data) {
     const char* length = httpGetField(papplClientGetHTTP(client), HTTP_FIELD_CONTENT_LENGTH);
     if (length == nullptr || *length == '\0' ||
         std::strtoull(length, nullptr, 10) > kPreviewUploadLimit + 64 * 1024) {
-      papplClientRespond(client, HTTP_STATUS_REQUEST_TOO_LARGE, nullptr, nullptr, 0, 0);
+      // Said in the page's language, with the way back to the form. The page goes with its
+      // length: the body of the request is never read, and PAPPL's chunked pages end with the
+      // connection then.
+      std::string answer = std::string("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") +
+                         Loc(client, "Preview") +
+                         "</title><link rel=\"stylesheet\" href=\"/style.css\"></head><body><div class=\"content\">"
+                         "<p class=\"message\" id=\"message\">" + Loc(client, "upload too large") +
+                         "</p><p><a class=\"btn\" href=\"" + action + "\">" + Loc(client, "Preview") +
+                         "</a></p></div></body></html>\n";
+      if (papplClientRespond(client, HTTP_STATUS_REQUEST_TOO_LARGE, nullptr, "text/html", 0, answer.size()))
+        httpWrite2(papplClientGetHTTP(client), answer.data(), answer.size());
       return true;
     }
     cups_option_t* form = nullptr;
@@ -444,7 +555,9 @@ bool PreviewResource(pappl_client_t* client, void* data) {
       ShowMessage(client, "form expired");
     } else {
       const char* what = cupsGetOption("action", numForm, form);
-      if (what && std::string(what) == "emboss") Emboss(client, app, session, printer, numForm, form, action);
+      const std::string asked = what ? what : "";
+      if (asked == "emboss") Emboss(client, app, session, printer, numForm, form, action);
+      else if (asked == "again") ShowAgain(client, app, session, numForm, form, action);
       else Upload(client, app, session, numForm, form, action);
     }
     cupsFreeOptions(numForm, form);
