@@ -62,19 +62,18 @@ port_answers && fail "the server still answers after shutdown"
 wait "$server_pid" 2> /dev/null
 server_pid=
 
-# An unplugged embosser: the job waits, and every place says for what. (PAPPL tries the device
-# every five seconds and stops only between two tries, so this server is stopped the slow way.)
+# An unplugged embosser: every place says what the printer lacks. (PAPPL tries the device every
+# five seconds and stops only between two tries, so this server is stopped the slow way.)
 start_server
-# An unplugged embosser: the job waits, and every place says for what.
 client add -d unplugged -m tenjiplot_hpgl -v "serial:$work/ttyUSB9?baud=9600" > add.out 2>&1 || fail "add of an unplugged port: $(cat add.out)"
 grep -qF "the device $work/ttyUSB9 is not there" add.out || fail "add of an unplugged port says: $(cat add.out)"
 job=$(print_job unplugged "$SAMPLES/HARU.BSE" application/vnd.tenjiplot-base)
 for i in $(seq 100); do
   client jobs -d unplugged > jobs.out 2>&1
-  grep -qF "waiting for the device: the device $work/ttyUSB9 is not there" jobs.out && break
+  grep -qF "がありません。点字プリンタはつながっていて、電源は入っていますか / the device $work/ttyUSB9 is not there" jobs.out && break
   sleep 0.1
 done
-grep -qF "waiting for the device: the device $work/ttyUSB9 is not there" jobs.out || fail "jobs of an unplugged printer: $(cat jobs.out)"
+grep -qF "がありません。点字プリンタはつながっていて、電源は入っていますか / the device $work/ttyUSB9 is not there" jobs.out || fail "jobs of an unplugged printer: $(cat jobs.out)"
 grep -qF "出力先 $work/ttyUSB9 がありません" jobs.out || fail "jobs does not say it in Japanese: $(cat jobs.out)"
 client status -d unplugged > status.out 2>&1
 grep -qF "offline" status.out || fail "status of an unplugged printer: $(cat status.out)"

@@ -19,12 +19,12 @@ struct Waiting {
   const DeviceProblem* problem;
 };
 
-// A job the printer works on while its device cannot be opened is PAPPL's waiting for it.
+// A job the printer works on while its device cannot be opened is held up by it: the job's
+// message says why, whether it then waits or ends.
 void TellWaitingJob(pappl_job_t* job, void* data) {
   if (papplJobGetState(job) != IPP_JSTATE_PROCESSING) return;
   const DeviceProblem& problem = *static_cast<Waiting*>(data)->problem;
-  papplJobSetMessage(job, "出力先を待っています: %s / waiting for the device: %s", problem.japanese.c_str(),
-                     problem.english.c_str());
+  papplJobSetMessage(job, "%s / %s", problem.japanese.c_str(), problem.english.c_str());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ bool AnswerDeviceProblem(pappl_client_t* client);
 
 // Looks at each printer's device every few seconds while the server runs: one that is not there
 // (an unplugged serial adapter, a missing file) is said in words on the printer's page, as the
-// printer's "offline" reason, and as the message of the job that waits for it, until it is back.
+// printer's "offline" reason, and as the message of the job it holds up, until it is back.
 // PAPPL itself only logs it and retries.
 class DeviceWatch {
  public:

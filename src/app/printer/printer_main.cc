@@ -228,8 +228,8 @@ int Run(int argc, char** argv) {
       std::fprintf(stderr, "%s: %s\n", kProgram, problem.english.c_str());
       return 1;
     }
-    // A port may be plugged in later: the jobs wait for it.
-    if (!problem.empty()) std::fprintf(stderr, "%s: note: %s; jobs wait until it is\n", kProgram, problem.english.c_str());
+    // A port may be plugged in later: it is added, and said to be missing.
+    if (!problem.empty()) std::fprintf(stderr, "%s: note: %s\n", kProgram, problem.english.c_str());
   }
 
   // PAPPL names its files after the program as it was called.
