@@ -26,6 +26,9 @@ grep -qx 'walked en-US 14' walk.txt || fail "the English pages were not all walk
 grep -qx 'walked ja 14' walk.txt || fail "the Japanese pages were not all walked"
 grep -qE '^message en-US Job [0-9]+ made\.$' walk.txt || fail "the English Emboss answer: $(grep '^message en' walk.txt)"
 grep -qE '^message ja ジョブ [0-9]+ を作りました。$' walk.txt || fail "the Japanese Emboss answer: $(grep '^message ja' walk.txt)"
+# The Preview page gives the length of the shown document (FIGURES.BES has 3 pages).
+grep -qx 'count en-US (3 pages)' walk.txt || fail "the English page count: $(grep '^count en' walk.txt)"
+grep -qx 'count ja (全 3 ページ)' walk.txt || fail "the Japanese page count: $(grep '^count ja' walk.txt)"
 
 # The defaults page: the embosser's options first, no orientation or quality, the paper in words.
 page() {

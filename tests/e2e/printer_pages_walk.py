@@ -2,7 +2,8 @@
 # its user sees it (the visible text, the buttons, the hints in the fields, the choices of the
 # lists) and every word of the other language, and every word known to mislead, is written out.
 # printer_pages_walk.py BASE-URL WORK PRINTER SAMPLE PASSWORD: one line a finding ("bad LANG
-# PATH: WORD"), then "walked LANG N" for each language. The browser logs in first.
+# PATH: WORD"), the shown document's page count ("count LANG TEXT"), then "walked LANG N" for each
+# language. The browser logs in first.
 import os, re, sys, tempfile, time
 
 from selenium import webdriver
@@ -106,6 +107,7 @@ def walk(driver, language):
     driver.find_element(By.ID, "show").click()
     WebDriverWait(driver, 60).until(lambda d: d.find_elements(By.ID, "emboss"))
     say_findings(language, "preview-shown", driver.execute_script(READ_PAGE))
+    print("count", language, driver.find_element(By.ID, "page-count").text, flush=True)
     driver.find_element(By.ID, "emboss").click()
     WebDriverWait(driver, 60).until(lambda d: d.find_elements(By.ID, "message"))
     say_findings(language, "preview-embossed", driver.execute_script(READ_PAGE))

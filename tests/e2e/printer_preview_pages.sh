@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Preview page for a long document: a screenful of twenty pages at a time with the next ones
-# on request, each page also as Unicode braille text, the form kept with the document's name and
-# values and shown again without a new upload, no Emboss where there is nothing to emboss, a job
-# named after the document, the one upload limit said on the form and, when passed, a page in
-# the user's language.
+# on request, each page also as Unicode braille text, the form kept with the document's name, its
+# page count and values and shown again without a new upload, downloads that hold the whole
+# chosen range, no Emboss where there is nothing to emboss, a job named after the document, the
+# one upload limit said on the form and, when passed, a page in the user's language.
 set -u
 source "$(dirname "$0")/printer_harness.bash"
 
@@ -82,6 +82,36 @@ upload=$(grep -o 'name="upload" value="[^"]*"' first.html | head -1 | sed 's/.*v
 preview en "action=again&upload=$upload&document_name=long.BSE&start=1&end=0&margin=0&pen=standard&first=41" > last.html
 [ "$(pages < last.html)" = "41 42 43 44 45 " ] || fail "the last screenful shows pages $(pages < last.html)"
 grep -q 'id="more"' last.html && fail "more pages are offered after the last"
+grep -qF '<span id="page-count">(45 pages)</span>' first.html || fail "the form does not give the page count: $(grep -o 'id="summary">.*' first.html)"
+
+# download WHAT UPLOAD: the download of this browser's preview, as its link asks for it.
+download() {
+  "$PYTHON" - "$port" "$1" "$2" "$work/cookie" <<'PY'
+import http.client, sys
+port, what, upload, jar = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+c = http.client.HTTPConnection("127.0.0.1", port, timeout=60)
+c.request("GET", f"/emb/preview?download={what}&upload={upload}",
+          headers={"Host": "localhost", "Cookie": open(jar).read()})
+r = c.getresponse()
+body = r.read()
+if r.status != 200: sys.exit(f"the {what} download answers {r.status}")
+sys.stdout.buffer.write(body)
+PY
+}
+# The PEF's identifier and date are its own at each writing.
+pef_cells() { grep -v -e '<dc:identifier>' -e '<dc:date>' "$1"; }
+# The downloads hold the whole chosen range, not only the screenful shown: here all 45 pages,
+# then pages 3 to 30 with pages 23 to 30 on the screen.
+for range in "1 0 1" "3 30 23"; do
+  read -r start end first <<< "$range"
+  preview en "action=again&upload=$upload&document_name=long.BSE&start=$start&end=$end&margin=0&pen=standard&first=$first" > range.html
+  "$CONVERT" --start "$start" --end "$end" --pef expected.pef --brf expected.brf "$work/long.BSE" 2> convert.err ||
+    fail "the converter: $(cat convert.err)"
+  download pef "$upload" > got.pef && download brf "$upload" > got.brf || fail "the downloads of pages $start to $end failed"
+  cmp -s expected.brf got.brf || fail "the BRF download of pages $start to $end is not the converter's ($(wc -c < got.brf) bytes, not $(wc -c < expected.brf))"
+  cmp -s <(pef_cells expected.pef) <(pef_cells got.pef) ||
+    fail "the PEF download of pages $start to $end is not the converter's ($(grep -c '<page>' got.pef) pages, not $(grep -c '<page>' expected.pef))"
+done
 preview ja "action=again&upload=$upload&document_name=long.BSE&start=50&end=0&margin=0&pen=standard" > none.html
 grep -qF '50 ページからは印刷するものがありません' none.html || fail "past the end, in Japanese: $(grep -o 'id="message">[^<]*' none.html)"
 grep -q 'id="emboss"' none.html && fail "Emboss is offered with nothing to emboss"

@@ -304,6 +304,8 @@ constexpr PageText kTexts[] = {
     {"upload limit", "At most 1 MiB.", "1 MiB まで。"},
     {"pages shown", "%s: pages %d to %d", "%s: %d～%d ページ"},
     {"more pages", "The next pages", "次のページ"},
+    {"page count", "%d pages", "全 %d ページ"},
+    {"one page", "1 page", "全 1 ページ"},
     {"upload too large", "The document is larger than 1 MiB, the most the Preview page takes.",
      "文書が 1 MiB を超えています。プレビューに送れるのは 1 MiB までです。"},
     // A text translated on the Preview page.

@@ -121,6 +121,7 @@ class PreviewReport : public ConversionReport {
   PageMessage problem;
   std::string warnings;
   std::string figurePages;  // the pages whose figures the downloads leave out
+  int pageCount = 0;        // the pages of the whole document; 0: not known
   PreviewCells cells;
 };
 
@@ -233,10 +234,31 @@ PreviewReport DrawPages(const PreviewUpload& upload, DocumentFormat format, cons
   Discard output;
   PreviewReport report;
   ConversionJob job = ConversionJobOf(request, request.ranges.front());
-  job.exports = {{CellExportFormat::Pef, UploadCells(upload, CellExportFormat::Pef), "the PEF download"},
-                 {CellExportFormat::Brf, UploadCells(upload, CellExportFormat::Brf), "the BRF download"}};
   job.preview = &report.cells;
   RunConversionJob(job, files, output, report);
+  // Nothing to emboss tells the document's last page.
+  if (!report.problem.empty()) {
+    report.pageCount = report.problem.second;
+    return report;
+  }
+  if (report.pages.empty()) return report;
+  // The downloads hold every page of the chosen range, however few of them are on the screen.
+  JobRequest chosen = request;
+  chosen.svgDirectory.clear();
+  ConversionJob downloads = ConversionJobOf(chosen, PageRange{choice.startPage, choice.endPage});
+  downloads.stream = false;
+  downloads.exports = {{CellExportFormat::Pef, UploadCells(upload, CellExportFormat::Pef), "the PEF download"},
+                       {CellExportFormat::Brf, UploadCells(upload, CellExportFormat::Brf), "the BRF download"}};
+  // Its warnings were said by the run above; only what the downloads leave out is new.
+  PreviewReport exported;
+  RunConversionJob(downloads, files, output, exported);
+  report.figurePages = exported.figurePages;
+  if (!exported.problem.empty()) report.problem = exported.problem;
+  // The document's length: a run from past any page embosses nothing and tells the last page.
+  ConversionJob count = ConversionJobOf(chosen, PageRange{32767, 32767});
+  PreviewReport counted;
+  RunConversionJob(count, files, output, counted);
+  report.pageCount = counted.pages.empty() ? counted.problem.second : 32767;
   return report;
 }
 
@@ -268,6 +290,11 @@ void ShowAgainForm(pappl_client_t* client, const std::string& action, const Prev
   } else {
     papplClientHTMLEscape(client, choice.documentName.c_str(), 0);
   }
+  if (report.pageCount > 0)
+    papplClientHTMLPrintf(client, " <span id=\"page-count\">(%s)</span>",
+                          FillMessage(Loc(client, report.pageCount == 1 ? "one page" : "page count"),
+                                      PageMessage{nullptr, report.pageCount})
+                              .c_str());
   papplClientHTMLPuts(client, "</p>\n");
   papplClientHTMLStartForm(client, action.c_str(), false);
   HiddenChoice(client, upload, choice, false);
