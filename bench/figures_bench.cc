@@ -40,7 +40,7 @@ struct Bench {
       : console{screen, keys, DisplayProfile::Vga480}, document(file, trap),
         plotter(sink, LayoutForDevice("COM1:9600,N,8,1"), trap),
         job{settings, questions, &preview, document, plotter, trap, [this](float, float) { ++dots; }} {
-    settings.deviceText = "COM1:9600,N,8,1";
+    settings.SetDevice("COM1:9600,N,8,1");
   }
   ErrorTrap trap = [](const ErrorReport& report) { throw JobAbandoned{report}; };
   JobSettings settings;

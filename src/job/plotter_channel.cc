@@ -17,20 +17,6 @@ constexpr int kSettleSlices = 4;
 
 }  // namespace
 
-DeviceKind ClassifyDevice(std::string_view deviceText) { return ParseDeviceText(deviceText).kind; }
-
-LineLayout LayoutForDevice(std::string_view deviceText) {
-  switch (ClassifyDevice(deviceText)) {
-    case DeviceKind::Parallel: return {"\r\n", 80};
-    case DeviceKind::Serial: return {"\r", 0};  // the printer expects CR alone on serial lines
-    case DeviceKind::Screen: return {"\n", 0};
-    case DeviceKind::File:
-    case DeviceKind::Discard:
-    case DeviceKind::NoSuchPort: return {"\r\n", 0};
-  }
-  return {"\r\n", 0};
-}
-
 PlotterChannel::PlotterChannel(ByteSink& sink, LineLayout layout, const ErrorTrap& trap)
     : sink_(sink), layout_(std::move(layout)), trap_(trap) {
   layout_.lineEnd.copy(lineEnd_, sizeof lineEnd_);

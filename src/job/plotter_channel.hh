@@ -10,22 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/device_text.hh"
 #include "job/dot_placement.hh"
+#include "job/job_settings.hh"
 #include "platform/base/error_trap.hh"
 #include "platform/base/io_interfaces.hh"
 
 namespace tenji {
-
-// How the device named by a device text takes plotter text: its line end and, for the parallel
-// port, the line width after which a line end is forced.
-struct LineLayout {
-  std::string lineEnd;
-  int lineWidth = 0;  // 0: lines are never broken
-};
-
-DeviceKind ClassifyDevice(std::string_view deviceText);
-LineLayout LayoutForDevice(std::string_view deviceText);
 
 // The output device as the job writes to it: text pieces one after another, line ends where
 // the job asks for them, and the forced breaks of the line width. The count of the line width

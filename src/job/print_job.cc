@@ -31,13 +31,13 @@ void RunPrintJob(const JobSettings& settings, PrintPlatform& platform, JobChanne
 
   Opened<ByteSink> device;
   RetryUntilDone(platform.trap, [&] {
-    device = platform.devices.OpenDevice(settings.deviceText);
+    device = platform.devices.OpenDevice(settings.device);
     return device.error;
   });
   channels.device = std::move(device.channel);
-  LineLayout layout = LayoutForDevice(settings.deviceText);
-  channels.plotter = std::make_unique<PlotterChannel>(*channels.device, layout, platform.trap);
-  const bool toScreen = IsScreenDevice(settings.deviceText);
+  channels.plotter =
+      std::make_unique<PlotterChannel>(*channels.device, settings.layout, platform.trap);
+  const bool toScreen = settings.device.kind == DeviceKind::Screen;
   // The screen shows the plotter text as it comes, between the preview's own screen writes.
   if (toScreen && platform.screenDeviceIsConsole) channels.plotter->SetUnbuffered();
   if (JobPreview* preview = platform.preview)

@@ -203,7 +203,7 @@ TEST(BesPage, AJobEndsAtAPageOfLengthZero) {
   JobSettings settings;
   settings.fileName = "DOC.BES";
   settings.format = DocumentFormat::Bes;
-  settings.deviceText = "COM1:9600,N,8,1";
+  settings.SetDevice("COM1:9600,N,8,1");
   PrintPlatform platform = memory.Platform();
   JobChannels channels;
   RunPrintJob(settings, platform, channels);

@@ -236,7 +236,7 @@ struct SlowBlockReader {
       : screen(DisplayProfile::Vga480), console{screen, keys, DisplayProfile::Vga480},
         file("\xFC" + block), document(file, trap), sink(200),
         plotter(sink, LayoutForDevice("COM1:9600,N,8,1"), trap) {
-    settings.deviceText = "COM1:9600,N,8,1";
+    settings.SetDevice("COM1:9600,N,8,1");
     document.Seek(2);
   }
   FigureBlockOutcome Read() {

@@ -47,7 +47,7 @@ class Discard : public ByteSink {
 void ReadDocument(const std::string& bytes, DocumentFormat format) {
   JobSettings settings;
   settings.format = format;
-  settings.deviceText = "COM1:9600,N,8,1";  // unbroken lines: the readers are what is tested
+  settings.SetDevice("COM1:9600,N,8,1");  // unbroken lines: the readers are what is tested
   settings.leftMargin = 3;
   settings.indentCheck = Answer::Yes;
   ScreenModel screen(DisplayProfile::Vga480);
@@ -60,7 +60,7 @@ void ReadDocument(const std::string& bytes, DocumentFormat format) {
   BytesFile file(bytes);
   DocumentChannel document(file, trap);
   Discard device;
-  PlotterChannel plotter(device, LayoutForDevice(settings.deviceText), trap);
+  PlotterChannel plotter(device, settings.layout, trap);
   JobContext job{settings, questions, &preview, document, plotter, trap, {}};
   JobPageReading pages(job);
   try {

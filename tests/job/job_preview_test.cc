@@ -66,7 +66,7 @@ TEST(JobPreview, EveryPageBeginsAndEveryCellDotComesBeforeItsCommand) {
   memory.files.files["DOC.BSE"] = BaseDocument("A\x1a" "B\x1a");  // dot 1; dots 1 and 2
   JobSettings settings;
   settings.fileName = "DOC.BSE";
-  settings.deviceText = "LPT1:";
+  settings.SetDevice("LPT1:");
   settings.startPage = 2;
   settings.copies = 2;
   settings.leftMargin = 3;
@@ -111,7 +111,7 @@ TEST(JobPreview, TheStreamIsTheSameWithAndWithoutAPreview) {
     for (const char* device : {"LPT1:", "COM1:9600,N,7,2", "OUT.PLT"}) {
       JobSettings settings;
       settings.fileName = "DOC.BSE";
-      settings.deviceText = device;
+      settings.SetDevice(device);
       settings.leftMargin = static_cast<std::int16_t>(margin);
       MemoryPlatform watched;
       MemoryPlatform unwatched;

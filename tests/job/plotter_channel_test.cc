@@ -10,7 +10,7 @@ namespace {
 using testing::MemorySink;
 using testing::RecordingTrap;
 
-TEST(ClassifyDevice, DeviceTextsNameTheirKindOfLine) {
+TEST(ParseDeviceText, DeviceTextsNameTheirKindOfLine) {
   const struct {
     const char* text;
     DeviceKind kind;
@@ -55,7 +55,7 @@ TEST(ClassifyDevice, DeviceTextsNameTheirKindOfLine) {
       {":9600,N,8,1", DeviceKind::File},
       {"", DeviceKind::File},
   };
-  for (const auto& c : cases) EXPECT_EQ(ClassifyDevice(c.text), c.kind) << '"' << c.text << '"';
+  for (const auto& c : cases) EXPECT_EQ(ParseDeviceText(c.text).kind, c.kind) << '"' << c.text << '"';
 }
 
 TEST(LayoutForDevice, LineEndsAndWidthPerKind) {

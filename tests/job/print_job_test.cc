@@ -61,7 +61,7 @@ struct JobFixture : ::testing::Test {
   JobFixture() {
     settings.fileName = "DOC.BSE";
     settings.format = DocumentFormat::Base;
-    settings.deviceText = kSerial;
+    settings.SetDevice(kSerial);
   }
   // Runs the job and closes its channels, as the end prompt does; returns the stream.
   std::string Run(MemoryPlatform& on) {
@@ -129,7 +129,7 @@ TEST_F(JobFixture, AStartPageBeyondTheLastPageWritesNothingAtAll) {
 }
 
 TEST_F(JobFixture, TheParallelLineWidthCountsAcrossPagesAndCopies) {
-  settings.deviceText = "LPT1:";
+  settings.SetDevice("LPT1:");
   settings.copies = 2;
   std::string stream = Run(PagesOf("======"));
   // One continuous stream through one channel, broken every 80 characters since the last CR.
@@ -181,7 +181,7 @@ TEST_F(JobFixture, TheScreenDeviceInAnyCaseGetsAnEmptyLineAfterTheStatus) {
     OperatorQuestions questions(console, memory.trap);
     ScreenPreview preview(console);
     memory.files.files["DOC.BSE"] = PagesOf("A");
-    settings.deviceText = device;
+    settings.SetDevice(device);
     PrintPlatform platform{memory.files, memory.devices, questions, memory.trap, &preview, {}, {}};
     JobChannels channels;
     RunPrintJob(settings, platform, channels);
@@ -305,7 +305,7 @@ TEST_F(JobFixture, AnAbandonedJobKeepsTheStreamWrittenBeforeTheError) {
 }
 
 TEST_F(JobFixture, TheConsoleShowsThePlotterTextAsItComesAFileGetsABufferPerPage) {
-  settings.deviceText = "SCRN:";
+  settings.SetDevice("SCRN:");
   std::string expected = ";IN;SP1;" + ExpectedStream("SCRN:")
                                           .Cell(0, 0, 1).Text("AF;").LineEnd()
                                           .Cell(0, 0, 3).Text("AF;").LineEnd()

@@ -39,7 +39,7 @@ JobSettings SettingsFor(const std::string& deviceText) {
   JobSettings settings;
   settings.fileName = "PAGE.BSE";
   settings.format = DocumentFormat::Base;
-  settings.deviceText = deviceText;
+  settings.SetDevice(deviceText);
   return settings;
 }
 

@@ -79,8 +79,8 @@ class SharedSink : public ByteSink {
 };
 }  // namespace
 
-Opened<ByteSink> MemoryDevices::OpenDevice(const std::string& deviceText) {
-  openedTexts.push_back(deviceText);
+Opened<ByteSink> MemoryDevices::OpenDevice(const DeviceText& device) {
+  openedTexts.push_back(device.text);
   if (!openFailures.empty()) {
     int error = openFailures.front();
     openFailures.pop_front();

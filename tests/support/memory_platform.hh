@@ -78,7 +78,7 @@ class SlowSink : public ByteSink {
 // Every device text opens the same captured sink.
 class MemoryDevices : public Devices {
  public:
-  Opened<ByteSink> OpenDevice(const std::string& deviceText) override;
+  Opened<ByteSink> OpenDevice(const DeviceText& device) override;
   std::string received() const { return sink_ ? sink_->received : std::string(); }
   int writes() const { return sink_ ? sink_->writes : 0; }
   std::vector<std::string> openedTexts;
@@ -137,7 +137,7 @@ struct JobRig {
       : screen(profile), console{screen, answering ? *answering : keys, profile},
         file(std::move(documentBytes)), document(file, trap),
         plotter(sink, LayoutForDevice(device), trap) {
-    settings.deviceText = device;
+    settings.SetDevice(device);
   }
   JobContext Job() { return JobContext{settings, questions, &preview, document, plotter, trap, {}}; }
   // A job whose observer keeps every dot in `dots`.

@@ -100,15 +100,14 @@ std::optional<EightDotChoice> ParseEightDot(std::string_view text) {
   return WordIn(text, kWords);
 }
 
-std::string DeviceTextOfLayout(LineLayoutChoice layout) {
+LineLayout LineLayoutOf(LineLayoutChoice layout) {
   switch (layout) {
-    // The printer expects CR alone on serial lines.
-    case LineLayoutChoice::Serial: return "COM1:9600,N,8,1";
-    case LineLayoutChoice::File: return "OUTPUT";
+    case LineLayoutChoice::Serial: return LayoutForDevice(DeviceKind::Serial);
+    case LineLayoutChoice::File: return LayoutForDevice(DeviceKind::File);
     case LineLayoutChoice::Parallel:
     case LineLayoutChoice::Auto: break;
   }
-  return "LPT1:";
+  return LayoutForDevice(DeviceKind::Parallel);
 }
 
 JobSettings JobSettingsOf(const JobRequest& request, const PageRange& range) {
@@ -116,7 +115,8 @@ JobSettings JobSettingsOf(const JobRequest& request, const PageRange& range) {
   settings.fileName = request.document;
   settings.format = request.format.value_or(
       FormatOfExtension(request.document).value_or(FormatOfDocumentPath(request.document)));
-  settings.deviceText = request.deviceText;
+  settings.SetDevice(request.deviceText);
+  if (request.layout != LineLayoutChoice::Auto) settings.layout = LineLayoutOf(request.layout);
   settings.startPage = static_cast<std::int16_t>(range.start);
   settings.endPage = static_cast<std::int16_t>(range.end);
   settings.copies = static_cast<std::int16_t>(request.copies);

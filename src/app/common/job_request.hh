@@ -29,8 +29,9 @@ struct JobRequest {
   std::string document;                  // "-": standard input
   std::optional<DocumentFormat> format;  // unset: from the document's name
   // A device text: "LPT1:" parallel, "COM1:9600,N,8,1" serial, "SCRN:" the screen, any other
-  // name a file. Its kind decides the line layout of the stream.
+  // name a file. Its kind decides the line layout of the stream, unless `layout` names one.
   std::string deviceText = "LPT1:";
+  LineLayoutChoice layout = LineLayoutChoice::Auto;
   std::vector<PageRange> ranges{PageRange{}};
   int copies = 1;
   int leftMargin = 0;
@@ -62,9 +63,9 @@ std::optional<OversizeChoice> ParseOversize(std::string_view text);
 // refuse or drop, in any letter case.
 std::optional<EightDotChoice> ParseEightDot(std::string_view text);
 
-// The device text whose line layout a chosen layout gives; Auto is decided by the caller from
-// the connection, and gives the parallel one here.
-std::string DeviceTextOfLayout(LineLayoutChoice layout);
+// The line layout of a chosen one: that of a parallel port, a serial line or a file.
+// Auto is decided by the caller from the connection, and gives the parallel one here.
+LineLayout LineLayoutOf(LineLayoutChoice layout);
 
 // The settings of one run of the request: its document, format (given, else by its name's
 // extension, else BASE), device and options over one page range.

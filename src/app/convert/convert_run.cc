@@ -28,7 +28,7 @@ namespace {
 class ConverterOutput : public Devices {
  public:
   explicit ConverterOutput(std::string path) : path_(std::move(path)) {}
-  Opened<ByteSink> OpenDevice(const std::string&) override {
+  Opened<ByteSink> OpenDevice(const DeviceText&) override {
     Opened<ByteSink> opened =
         path_.empty() ? Opened<ByteSink>{StandardOutputSink(), 0}
                       : OpenOutputFile(path_, HasDocumentMarks);

@@ -42,7 +42,7 @@ void TellError(int number, const std::string& english) {
 // The stream goes to standard output, whatever the queue's device.
 class StandardOutput : public Devices {
  public:
-  Opened<ByteSink> OpenDevice(const std::string&) override {
+  Opened<ByteSink> OpenDevice(const DeviceText&) override {
     return {std::make_unique<WatchedSink>(StandardOutputSink(), failed), 0};
   }
   bool failed = false;

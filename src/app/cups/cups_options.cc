@@ -84,7 +84,7 @@ ResolvedCupsJob ResolveCupsJob(std::string_view copies, const char* options,
       take("TenjiEightDot", ParseEightDot, job.fit.eightDot, "Refuse or Drop");
   if (!taken) return resolved;
   if (layout == LineLayoutChoice::Auto) layout = LayoutOfDevice(deviceUri);
-  job.deviceText = DeviceTextOfLayout(layout);
+  job.layout = layout;
   return resolved;
 }
 

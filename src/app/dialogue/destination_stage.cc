@@ -31,15 +31,15 @@ Stage DestinationStage(Dialogue& dialogue) {
   const std::string chosen = ChoiceMenu(console, kMenu, settings.deviceLabel);
   if (chosen.empty()) return Stage::EndPrompt;
   if (chosen == kParallel) {
-    settings.deviceText = "LPT1:";
+    settings.SetDevice("LPT1:");
   } else if (chosen == "RS-232C_1" || chosen == "RS-232C_2") {
-    settings.deviceText = "COM" + chosen.substr(chosen.size() - 1) + ":9600,N,8,1";
+    settings.SetDevice("COM" + chosen.substr(chosen.size() - 1) + ":9600,N,8,1");
   } else if (chosen == kOther) {
     screen.MoveCursor(screen_rows::kDestination, screen_columns::kAfterDestinationLabel);
     // A long text is shown by its end, so that the typing keeps room on the row.
-    screen.Write("(" + FitByItsEnd(settings.deviceText, kShownEarlierText));
+    screen.Write("(" + FitByItsEnd(settings.device.text, kShownEarlierText));
     std::string typed = ReadLine(console, ")=", kLongestDeviceText);
-    if (!typed.empty()) settings.deviceText = typed;
+    if (!typed.empty()) settings.SetDevice(typed);
   }
   screen.MoveCursor(screen_rows::kDestination, screen_columns::kAfterDestinationLabel);
   screen.WriteBlanks(ScreenModel::kColumns - 1 - screen_columns::kAfterDestinationLabel);
@@ -49,7 +49,7 @@ Stage DestinationStage(Dialogue& dialogue) {
   // The row keeps to itself, its last column free: the next questions follow on the rows below.
   const int room = ScreenModel::kColumns - screen_columns::kAfterDestinationLabel -
                    static_cast<int>(settings.deviceLabel.size()) - 3;
-  screen.Write("=" + settings.deviceLabel + "(" + FitByItsEnd(settings.deviceText, room) + ")", true);
+  screen.Write("=" + settings.deviceLabel + "(" + FitByItsEnd(settings.device.text, room) + ")", true);
   return Stage::Page;
 }
 

@@ -25,7 +25,7 @@ void InitialiseSettings(Dialogue& dialogue) {
   }
   settings.directory.clear();
   settings.deviceLabel = dialogue.startup.deviceLabel;
-  settings.deviceText = dialogue.startup.deviceText;
+  settings.SetDevice(dialogue.startup.deviceText);
   settings.leftMargin = dialogue.startup.leftMargin;
   settings.pen = dialogue.startup.pen;
 

@@ -128,7 +128,7 @@ std::optional<ProgressNote> ScreenPreview::Progress(const JobSettings& settings,
   ProgressNote note;
   note.pages = std::to_string(index) + "/" + std::to_string(pages) + ToShiftJis("ページ");
   note.copies = std::to_string(copy) + "/" + std::to_string(settings.copies) + ToShiftJis("部");
-  const DeviceKind kind = ClassifyDevice(settings.deviceText);
+  const DeviceKind kind = settings.device.kind;
   if (!clock_ || (kind != DeviceKind::Serial && kind != DeviceKind::Parallel)) return note;
   const long long sheet = static_cast<long long>(copy - 1) * pages + index;
   const long long sheets = static_cast<long long>(settings.copies) * pages;
@@ -160,7 +160,7 @@ void ScreenPreview::PageBegins(const JobSettings& settings, int copy, int page, 
   waitShown_ = 0;
   // The plotter text of "SCRN:" starts on a line of its own below the status and the question
   // row, and scrolls there, never over them.
-  if (IsScreenDevice(settings.deviceText)) {
+  if (settings.device.kind == DeviceKind::Screen) {
     screen.LineEnd();
     screen.SetTextRegion(js::kPlotterTextTop, screen.Rows());
   } else {

@@ -41,6 +41,7 @@ PortUri ParsePortUri(std::string_view uri) {
       return port;
     }
     port.deviceText = port.path;
+    port.device = ParseDeviceText(port.deviceText);
     return port;
   }
 
@@ -81,8 +82,8 @@ PortUri ParsePortUri(std::string_view uri) {
   }
   port.deviceText = port.path + ":" + std::to_string(baud) + "," + parity + "," +
                     std::to_string(bits) + "," + std::to_string(stop) + (flow ? "" : ",CS0");
-  SerialSettings settings;
-  if (!ParseSerialSettings(port.deviceText.substr(port.path.size() + 1), false, settings)) {
+  port.device = ParseDeviceText(port.deviceText);
+  if (port.device.kind != DeviceKind::Serial) {
     port.error = "serial setting baud: a speed of the serial driver (got \"" +
                  std::to_string(baud) + "\")";
   }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/device_text.hh"
+
 namespace tenji {
 
 // The printer's own device schemes:
@@ -16,6 +18,8 @@ struct PortUri {
   // The device text under which the dialogue opens the same port ("PATH:9600,N,8,1[,CS0]"
   // for a serial line, PATH for a printer port).
   std::string deviceText;
+  // The same device as read from that text, settings and all, which the port is opened with.
+  DeviceText device;
   std::string error;  // non-empty: the URI refused, said in English
 };
 

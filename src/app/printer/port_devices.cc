@@ -50,7 +50,7 @@ bool OpenPort(pappl_device_t* device, const char* deviceUri, const char*) {
         return 0;
       },
       {});
-  Opened<ByteSink> opened = devices.OpenDevice(port.deviceText);
+  Opened<ByteSink> opened = devices.OpenDevice(port.device);
   if (opened.error != 0) {
     papplDeviceError(device, "cannot open %s: %s (%d)", port.path.c_str(),
                      EnglishErrorMessage(opened.error).c_str(), opened.error);

@@ -84,7 +84,7 @@ bool WriteWhole(const std::string& path, const std::string& bytes) {
 // The embosser's stream of a preview goes nowhere: only the pictures are kept.
 class Discard : public Devices {
  public:
-  Opened<ByteSink> OpenDevice(const std::string&) override { return {std::make_unique<Sink>(), 0}; }
+  Opened<ByteSink> OpenDevice(const DeviceText&) override { return {std::make_unique<Sink>(), 0}; }
 
  private:
   class Sink : public ByteSink {

@@ -62,7 +62,7 @@ class PrinterDevice : public Devices {
  public:
   PrinterDevice(pappl_device_t* device, const char* deviceUri)
       : device_(device), port_(PortSinkOf(device, deviceUri)) {}
-  Opened<ByteSink> OpenDevice(const std::string&) override {
+  Opened<ByteSink> OpenDevice(const DeviceText&) override {
     std::unique_ptr<ByteSink> sink;
     if (port_)
       sink = std::make_unique<BorrowedSink>(*port_);

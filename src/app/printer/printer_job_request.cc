@@ -48,9 +48,9 @@ ResolvedPrinterJob ResolvePrinterJob(int copies, std::vector<PageRange> ranges,
   }
   // The printer expects CR alone on serial lines; the parallel port and USB take CR LF and the
   // parallel port's line width, and so does anything else.
-  if (layout == LineLayoutChoice::Auto && deviceUri.starts_with("serial:"))
-    layout = LineLayoutChoice::Serial;
-  request.deviceText = DeviceTextOfLayout(layout);
+  if (layout == LineLayoutChoice::Auto)
+    layout = deviceUri.starts_with("serial:") ? LineLayoutChoice::Serial : LineLayoutChoice::Parallel;
+  request.layout = layout;
   return resolved;
 }
 

@@ -128,6 +128,7 @@ bool ParseSerialSettings(std::string_view text, bool allowOmitted, SerialSetting
 
 DeviceText ParseDeviceText(std::string_view text) {
   DeviceText device;
+  device.text = std::string(text);
   if (IsScreenText(text)) {
     device.kind = DeviceKind::Screen;
     return device;

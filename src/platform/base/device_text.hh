@@ -31,6 +31,8 @@ struct SerialSettings {
 };
 
 struct DeviceText {
+  // The text as it was given, as the operator typed it.
+  std::string text;
   DeviceKind kind = DeviceKind::File;
   // LPTn: and PRN (port 1), COMn:: the port number; 0 for a serial device named by its path.
   int port = 0;

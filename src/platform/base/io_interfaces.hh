@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/device_text.hh"
+
 namespace tenji {
 
 // Outcomes carry an error number of the message table; 0 means success.
@@ -64,9 +66,9 @@ class FileSystem {
 class Devices {
  public:
   virtual ~Devices() = default;
-  // deviceText is the name under which the operator chose the output ("LPT1:", "COM1:9600,N,8,1",
-  // "SCRN:", or any typed name).
-  virtual Opened<ByteSink> OpenDevice(const std::string& deviceText) = 0;
+  // The output as the operator chose it ("LPT1:", "COM1:9600,N,8,1", "SCRN:", or any typed name),
+  // read once with ParseDeviceText.
+  virtual Opened<ByteSink> OpenDevice(const DeviceText& device) = 0;
 };
 
 }  // namespace tenji

@@ -80,8 +80,7 @@ Opened<ByteSink> HostDevices::OpenFile(const std::string& name) const {
   return OpenOutputFile(hostPath, isDocument_);
 }
 
-Opened<ByteSink> HostDevices::OpenDevice(const std::string& deviceText) {
-  const DeviceText device = ParseDeviceText(deviceText);
+Opened<ByteSink> HostDevices::OpenDevice(const DeviceText& device) {
   switch (device.kind) {
     case DeviceKind::Screen:
       if (!openScreen_) return {nullptr, kErrorDeviceNotReady};

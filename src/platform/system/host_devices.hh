@@ -35,7 +35,7 @@ class HostDevices : public Devices {
   // File names map through the drives of `disks`.
   HostDevices(DiskServices& disks, ScreenOpener openScreen);
 
-  Opened<ByteSink> OpenDevice(const std::string& deviceText) override;
+  Opened<ByteSink> OpenDevice(const DeviceText& device) override;
   // An output file that this finds to hold a document is refused as the open document is.
   void RefuseDocuments(DocumentTest isDocument) { isDocument_ = std::move(isDocument); }
 

@@ -51,7 +51,7 @@ std::string Convert(int cancelAfterPage, std::vector<int>& embossed, int blankLi
   CancellingReport report(cancelled, cancelAfterPage);
   ConversionJob job;
   job.settings.fileName = "DOC.BSE";
-  job.settings.deviceText = "LPT1:";
+  job.settings.SetDevice("LPT1:");
   job.stopAsked = [&cancelled] { return cancelled != 0; };
   EXPECT_EQ(RunConversionJob(job, files, devices, report), 0);
   embossed = report.embossed;

@@ -54,7 +54,7 @@ TEST(JobRequestValues, PageRanges) {
 TEST(JobRequest, SettingsOfOneRange) {
   JobRequest request;
   request.document = "dir/doc.bes";
-  request.deviceText = DeviceTextOfLayout(LineLayoutChoice::Serial);
+  request.deviceText = "COM1:9600,N,8,1";
   request.copies = 2;
   request.leftMargin = 3;
   request.pen = Pen::Small;
@@ -62,7 +62,8 @@ TEST(JobRequest, SettingsOfOneRange) {
   const JobSettings settings = JobSettingsOf(request, PageRange{4, 6});
   EXPECT_EQ(settings.DocumentPath(), "dir/doc.bes");
   EXPECT_EQ(settings.format, DocumentFormat::Bes);
-  EXPECT_EQ(settings.deviceText, "COM1:9600,N,8,1");
+  EXPECT_EQ(settings.device.text, "COM1:9600,N,8,1");
+  EXPECT_EQ(settings.layout, LayoutForDevice("COM1:9600,N,8,1"));
   EXPECT_EQ(settings.startPage, 4);
   EXPECT_EQ(settings.endPage, 6);
   EXPECT_EQ(settings.copies, 2);
@@ -73,8 +74,13 @@ TEST(JobRequest, SettingsOfOneRange) {
   request.indent = IndentAnswer::Unchecked;
   EXPECT_EQ(JobSettingsOf(request, {}).format, DocumentFormat::Base);
   EXPECT_FALSE(JobSettingsOf(request, {}).IndentCheckOn());
-  EXPECT_EQ(DeviceTextOfLayout(LineLayoutChoice::File), "OUTPUT");
-  EXPECT_EQ(DeviceTextOfLayout(LineLayoutChoice::Parallel), "LPT1:");
+  EXPECT_EQ(LineLayoutOf(LineLayoutChoice::File), LayoutForDevice("OUTPUT"));
+  EXPECT_EQ(LineLayoutOf(LineLayoutChoice::Parallel), LayoutForDevice("LPT1:"));
+  EXPECT_EQ(LineLayoutOf(LineLayoutChoice::Serial), LayoutForDevice("COM1:9600,N,8,1"));
+  // A layout a queue names stands over the device's own.
+  request.layout = LineLayoutChoice::File;
+  EXPECT_EQ(JobSettingsOf(request, {}).layout, LayoutForDevice("OUTPUT"));
+  EXPECT_EQ(JobSettingsOf(request, {}).device.kind, DeviceKind::Serial);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ std::string Emboss(testing::MemoryFileSystem& files, const std::string& name, Do
   ConversionJob job;
   job.settings.fileName = name;
   job.settings.format = format;
-  job.settings.deviceText = "LPT1:";
+  job.settings.SetDevice("LPT1:");
   job.translator = translator;
   RunConversionJob(job, files, devices, report);
   return devices.received();

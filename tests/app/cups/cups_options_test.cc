@@ -41,7 +41,7 @@ TEST(ResolveCupsJob, OptionsOverridePrinterDefaults) {
   EXPECT_EQ(job.leftMargin, 10);
   EXPECT_EQ(PenCommand(job.pen), "SP2;");
   EXPECT_EQ(job.indent, IndentAnswer::LineEnd);
-  EXPECT_EQ(job.deviceText, "OUTPUT");
+  EXPECT_EQ(job.layout, LineLayoutChoice::File);
   ASSERT_EQ(job.ranges.size(), 1u);
   EXPECT_EQ(job.ranges[0].start, 1);
   EXPECT_EQ(job.ranges[0].end, 0);
@@ -74,26 +74,26 @@ TEST(ResolveCupsJob, LayoutFollowsTheDeviceUriUnlessChosen) {
   const struct {
     const char* options;
     const char* uri;
-    const char* deviceText;
+    LineLayoutChoice layout;
   } cases[] = {
-      {"", "serial:/dev/ttyUSB0?baud=9600", "COM1:9600,N,8,1"},
-      {"", "SERIAL:/dev/ttyS1", "COM1:9600,N,8,1"},
-      {"", "parallel:/dev/lp0", "LPT1:"},
-      {"", "usb://Ricoh/TZ100", "LPT1:"},
-      {"", "file:/tmp/out.plt", "LPT1:"},
-      {"", "", "LPT1:"},
-      {"", nullptr, "LPT1:"},
-      {"", "serialx:/dev/ttyS0", "LPT1:"},
-      {"TenjiLineLayout=Auto", "serial:/dev/ttyS0", "COM1:9600,N,8,1"},
-      {"TenjiLineLayout=Parallel", "serial:/dev/ttyS0", "LPT1:"},
-      {"TenjiLineLayout=serial", "usb://x", "COM1:9600,N,8,1"},
-      {"TenjiLineLayout=File", "usb://x", "OUTPUT"},
+      {"", "serial:/dev/ttyUSB0?baud=9600", LineLayoutChoice::Serial},
+      {"", "SERIAL:/dev/ttyS1", LineLayoutChoice::Serial},
+      {"", "parallel:/dev/lp0", LineLayoutChoice::Parallel},
+      {"", "usb://Ricoh/TZ100", LineLayoutChoice::Parallel},
+      {"", "file:/tmp/out.plt", LineLayoutChoice::Parallel},
+      {"", "", LineLayoutChoice::Parallel},
+      {"", nullptr, LineLayoutChoice::Parallel},
+      {"", "serialx:/dev/ttyS0", LineLayoutChoice::Parallel},
+      {"TenjiLineLayout=Auto", "serial:/dev/ttyS0", LineLayoutChoice::Serial},
+      {"TenjiLineLayout=Parallel", "serial:/dev/ttyS0", LineLayoutChoice::Parallel},
+      {"TenjiLineLayout=serial", "usb://x", LineLayoutChoice::Serial},
+      {"TenjiLineLayout=File", "usb://x", LineLayoutChoice::File},
   };
   for (const auto& c : cases) {
     const std::string uri = c.uri ? c.uri : "(none)";
     ResolvedCupsJob resolved = Resolve("1", c.options, nullptr, c.uri);
     EXPECT_EQ(resolved.error, "") << c.options << " " << uri;
-    EXPECT_EQ(resolved.request.deviceText, c.deviceText) << c.options << " " << uri;
+    EXPECT_EQ(resolved.request.layout, c.layout) << c.options << " " << uri;
   }
 }
 
@@ -170,7 +170,7 @@ TEST_F(PrinterDescriptionFiles, TheInstalledDescriptionGivesTheBuiltInDefaults) 
   EXPECT_EQ(withFile.request.leftMargin, without.request.leftMargin);
   EXPECT_EQ(withFile.request.pen, without.request.pen);
   EXPECT_EQ(withFile.request.indent, without.request.indent);
-  EXPECT_EQ(withFile.request.deviceText, without.request.deviceText);
+  EXPECT_EQ(withFile.request.layout, without.request.layout);
 }
 
 TEST_F(PrinterDescriptionFiles, NoneOrAMissingOneGivesTheBuiltInDefaults) {

@@ -39,7 +39,7 @@ struct DialogueTest : ::testing::Test {
     settings.directory = "\\";
     settings.fileName = fileName;
     settings.format = format;
-    settings.deviceText = "LPT1:";
+    settings.SetDevice("LPT1:");
     return settings;
   }
   // Whether the word at this row and column is drawn selected (bright on Vga480).

@@ -47,7 +47,7 @@ struct ErrorRecoveryTest : ::testing::Test {
     settings.drive = "C:";
     settings.directory = "\\";
     settings.fileName = "HARU.BSE";
-    settings.deviceText = "LPT1:";
+    settings.SetDevice("LPT1:");
     return settings;
   }
   // Failures armed when the confirmation is asked, so that the job meets them.

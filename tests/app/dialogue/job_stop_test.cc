@@ -67,7 +67,7 @@ TEST_F(JobStopTest, AStopInTheMiddleOfAPageEndsItWithThePageAdvanceAndEndsThePro
   settings.directory = "\\";
   settings.fileName = "HARU.BSE";
   settings.format = DocumentFormat::Base;
-  settings.deviceText = "LPT1:";
+  settings.SetDevice("LPT1:");
   const std::string whole = UndisturbedStream(settings, kDocument);
   const std::string received = rig.devices.received();
   ASSERT_GE(received.size(), 5u);

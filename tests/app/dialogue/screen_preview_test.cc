@@ -46,7 +46,7 @@ struct ProgressFixture : ::testing::Test {
   ProgressFixture() {
     settings.fileName = "DOC.BSE";
     settings.format = DocumentFormat::Base;
-    settings.deviceText = "COM1:9600,N,8,1";
+    settings.SetDevice("COM1:9600,N,8,1");
     settings.copies = 2;
   }
   std::string PageRow(int copy, int page, int seconds) {
@@ -70,7 +70,7 @@ TEST_F(ProgressFixture, ThePageAndTheCopyOutOfAllAndTheTimeLeftAtThePaceOfTheLin
   EXPECT_EQ(PageRow(1, 3, 50), "ページ= 3  2/3ページ 1/2部 残り約5分");  // 5 sheets of 50 s
   EXPECT_EQ(PageRow(2, 4, 590), "ページ= 4  3/3ページ 2/2部 残り約2分");  // 118 s for the last
   EXPECT_EQ(PageRow(2, 4, 5), "ページ= 4  3/3ページ 2/2部 残り約1秒");
-  settings.deviceText = "OUT.PLT";  // a file keeps no pace: no estimate
+  settings.SetDevice("OUT.PLT");  // a file keeps no pace: no estimate
   EXPECT_EQ(PageRow(1, 3, 50), "ページ= 3  2/3ページ 1/2部");
   preview.ShowProgress(std::nullopt, [this] { return now; });
   EXPECT_EQ(PageRow(1, 3, 50), "ページ= 3");
@@ -83,7 +83,7 @@ TEST_F(ProgressFixture, ANoteTooLongForTheRowKeepsThePagesAndGoesWhenTheJobIsOve
   preview.ShowProgress(9999, [this] { return now; });
   EXPECT_EQ(PageRow(1, 1, 0), "ページ= 1  1/9999ページ 1/999部");
   EXPECT_EQ(PageRow(1, 1234, 600), "ページ= 1234  1234/9999ページ 1/999部");
-  settings.deviceText = "OUT.PLT";
+  settings.SetDevice("OUT.PLT");
   {
     ScreenPreview job(console);
     job.ShowProgress(3, [this] { return now; });

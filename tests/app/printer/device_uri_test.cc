@@ -19,6 +19,9 @@ TEST(ParsePortUri, SerialSettingsBecomeTheDialoguesDeviceText) {
     EXPECT_EQ(port.error, "") << c.uri;
     EXPECT_TRUE(port.serial) << c.uri;
     EXPECT_EQ(port.deviceText, c.deviceText) << c.uri;
+    // The port is opened with these settings as read once, never read again from a text.
+    EXPECT_EQ(port.device.kind, DeviceKind::Serial) << c.uri;
+    EXPECT_EQ(port.device.serial, ParseDeviceText(c.deviceText).serial) << c.uri;
   }
 }
 

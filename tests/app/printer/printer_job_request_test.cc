@@ -28,7 +28,7 @@ TEST(ResolvePrinterJob, TheValuesBecomeTheConvertersSettings) {
   EXPECT_EQ(resolved.request.leftMargin, 10);
   EXPECT_EQ(resolved.request.pen, Pen::Small);
   EXPECT_EQ(resolved.request.indent, IndentAnswer::LineEnd);
-  EXPECT_EQ(resolved.request.deviceText, "LPT1:");
+  EXPECT_EQ(resolved.request.layout, LineLayoutChoice::Parallel);
 }
 
 TEST(ResolvePrinterJob, NothingGivenIsTheWholeDocumentOnceWithTheStandardPen) {
@@ -44,21 +44,22 @@ TEST(ResolvePrinterJob, NothingGivenIsTheWholeDocumentOnceWithTheStandardPen) {
 
 TEST(ResolvePrinterJob, TheLineLayoutComesFromTheDeviceUnlessNamed) {
   struct Case {
-    std::string layout, uri, deviceText;
+    std::string layout, uri;
+    LineLayoutChoice lineLayout;
   } cases[] = {
-      {"", "serial:/dev/ttyUSB0?baud=9600", "COM1:9600,N,8,1"},
-      {"auto", "parallel:/dev/lp0", "LPT1:"},
-      {"auto", "usb://Ricoh/TZ100", "LPT1:"},
-      {"serial", "file:///tmp/x", "COM1:9600,N,8,1"},
-      {"parallel", "serial:/dev/ttyS0", "LPT1:"},
-      {"file", "serial:/dev/ttyS0", "OUTPUT"},
+      {"", "serial:/dev/ttyUSB0?baud=9600", LineLayoutChoice::Serial},
+      {"auto", "parallel:/dev/lp0", LineLayoutChoice::Parallel},
+      {"auto", "usb://Ricoh/TZ100", LineLayoutChoice::Parallel},
+      {"serial", "file:///tmp/x", LineLayoutChoice::Serial},
+      {"parallel", "serial:/dev/ttyS0", LineLayoutChoice::Parallel},
+      {"file", "serial:/dev/ttyS0", LineLayoutChoice::File},
   };
   for (const Case& c : cases) {
     std::map<std::string, std::string> values;
     if (!c.layout.empty()) values["tenji-line-layout"] = c.layout;
     ResolvedPrinterJob resolved = ResolvePrinterJob(1, {}, From(values), c.uri);
     EXPECT_EQ(resolved.error, "") << c.layout << " " << c.uri;
-    EXPECT_EQ(resolved.request.deviceText, c.deviceText) << c.layout << " " << c.uri;
+    EXPECT_EQ(resolved.request.layout, c.lineLayout) << c.layout << " " << c.uri;
   }
 }
 

@@ -95,7 +95,7 @@ struct HostDevicesFixture : ::testing::Test {
 TEST_F(HostDevicesFixture, AnyOtherTextIsAFileCreatedOrTruncatedWhereTheDrivesPutIt) {
   std::ofstream(folder / "A" / "OUT" / "PAGE.PLT") << "an older, longer stream";
   HostDevices devices = Devices();
-  Opened<ByteSink> opened = devices.OpenDevice("A:\\OUT\\PAGE.PLT");
+  Opened<ByteSink> opened = devices.OpenDevice(ParseDeviceText("A:\\OUT\\PAGE.PLT"));
   ASSERT_EQ(opened.error, 0);
   EXPECT_EQ(opened.channel->PacedBytesPerSecond(), 0u);
   EXPECT_EQ(opened.channel->Write("AF;\r\n").accepted, 5u);
@@ -104,7 +104,7 @@ TEST_F(HostDevicesFixture, AnyOtherTextIsAFileCreatedOrTruncatedWhereTheDrivesPu
 
   // A host path is the drives' to map too (they use it as it is).
   std::string hostFile = (folder / "host.plt").string();
-  opened = devices.OpenDevice(hostFile);
+  opened = devices.OpenDevice(ParseDeviceText(hostFile));
   ASSERT_EQ(opened.error, 0);
   opened.channel.reset();
   EXPECT_TRUE(fs::exists(hostFile));
@@ -112,8 +112,8 @@ TEST_F(HostDevicesFixture, AnyOtherTextIsAFileCreatedOrTruncatedWhereTheDrivesPu
 
   // The drives' failure is the device's; a folder missing on the way to the file is a missing
   // path, not a missing file.
-  EXPECT_EQ(devices.OpenDevice("Q:\\PAGE.PLT").error, 76);
-  EXPECT_EQ(devices.OpenDevice("A:\\NONE\\PAGE.PLT").error, 76);
+  EXPECT_EQ(devices.OpenDevice(ParseDeviceText("Q:\\PAGE.PLT")).error, 76);
+  EXPECT_EQ(devices.OpenDevice(ParseDeviceText("A:\\NONE\\PAGE.PLT")).error, 76);
 }
 
 TEST_F(HostDevicesFixture, ANodeOrPipeNamedAsAFileIsOpenedWithoutWaiting) {
@@ -121,25 +121,25 @@ TEST_F(HostDevicesFixture, ANodeOrPipeNamedAsAFileIsOpenedWithoutWaiting) {
   // A pipe nobody reads from would keep an ordinary open waiting for ever.
   const std::string pipe = (folder / "pipe").string();
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  EXPECT_EQ(devices.OpenDevice(pipe).error, 68);
+  EXPECT_EQ(devices.OpenDevice(ParseDeviceText(pipe)).error, 68);
 
   // A terminal without settings is written as it is set, at its own pace.
   PseudoTerminal line;
-  Opened<ByteSink> opened = devices.OpenDevice(line.slavePath());
+  Opened<ByteSink> opened = devices.OpenDevice(ParseDeviceText(line.slavePath()));
   ASSERT_EQ(opened.error, 0);
   EXPECT_GT(opened.channel->PacedBytesPerSecond(), 0u);
   EXPECT_EQ(opened.channel->Write("AF;").accepted, 3u);
   EXPECT_EQ(line.ReadAvailable(), "AF;");
 
-  opened = devices.OpenDevice("/dev/null");
+  opened = devices.OpenDevice(ParseDeviceText("/dev/null"));
   ASSERT_EQ(opened.error, 0);
   EXPECT_EQ(opened.channel->Write("AF;").accepted, 3u);
 }
 
 TEST_F(HostDevicesFixture, TheScreenInAnyCaseOpensTheConsole) {
   HostDevices devices = Devices();
-  EXPECT_EQ(devices.OpenDevice("SCRN:").error, 0);
-  EXPECT_EQ(devices.OpenDevice("scrn:").error, 0);
+  EXPECT_EQ(devices.OpenDevice(ParseDeviceText("SCRN:")).error, 0);
+  EXPECT_EQ(devices.OpenDevice(ParseDeviceText("scrn:")).error, 0);
   EXPECT_EQ(screensOpened, 2);
   EXPECT_TRUE(disks.asked.empty());
 }
@@ -166,14 +166,14 @@ TEST_F(HostDevicesFixture, MissingPortsAndUnusableSettingsSaySoAtOnce) {
       {"LPT4:", 68},
       {"COM5:9600,N,8,1", 68},
   };
-  for (const auto& c : cases) EXPECT_EQ(devices.OpenDevice(c.text).error, c.error) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(devices.OpenDevice(ParseDeviceText(c.text)).error, c.error) << c.text;
 }
 
 TEST_F(HostDevicesFixture, ConIsTheScreenAndNulTakesEverythingWithoutAFile) {
   HostDevices devices = Devices();
-  EXPECT_EQ(devices.OpenDevice("CON").error, 0);
+  EXPECT_EQ(devices.OpenDevice(ParseDeviceText("CON")).error, 0);
   EXPECT_EQ(screensOpened, 1);
-  Opened<ByteSink> nul = devices.OpenDevice("NUL");
+  Opened<ByteSink> nul = devices.OpenDevice(ParseDeviceText("NUL"));
   ASSERT_EQ(nul.error, 0);
   EXPECT_EQ(nul.channel->Write(std::string(100000, 'x')).accepted, 100000u);
   EXPECT_TRUE(disks.asked.empty());
@@ -187,10 +187,10 @@ TEST_F(HostDevicesFixture, AFileThatHoldsADocumentIsRefusedAsAlreadyOpen) {
   devices.RefuseDocuments([](std::string_view head) { return head.starts_with("%DOC"); });
   std::ofstream(folder / "A" / "KEEP.BES") << "%DOC and the rest";
   std::ofstream(folder / "A" / "OLD.PLT") << ";IN;";
-  EXPECT_EQ(devices.OpenDevice("A:\\KEEP.BES").error, 55);
+  EXPECT_EQ(devices.OpenDevice(ParseDeviceText("A:\\KEEP.BES")).error, 55);
   EXPECT_EQ(Contents(folder / "A" / "KEEP.BES"), "%DOC and the rest");
-  EXPECT_EQ(devices.OpenDevice((folder / "A" / "KEEP.BES").string()).error, 55);
-  Opened<ByteSink> old = devices.OpenDevice("A:\\OLD.PLT");
+  EXPECT_EQ(devices.OpenDevice(ParseDeviceText((folder / "A" / "KEEP.BES").string())).error, 55);
+  Opened<ByteSink> old = devices.OpenDevice(ParseDeviceText("A:\\OLD.PLT"));
   ASSERT_EQ(old.error, 0);
   old.channel->Write("x");
   old.channel.reset();
@@ -201,13 +201,13 @@ TEST_F(HostDevicesFixture, APortTheUserMayNotOpenIsWriteProtected) {
   if (::geteuid() == 0) GTEST_SKIP() << "the superuser may open anything";
   std::ofstream(folder / "dev" / "ttyS0") << "";
   fs::permissions(folder / "dev" / "ttyS0", fs::perms::none);
-  EXPECT_EQ(Devices().OpenDevice("COM1:9600,N,8,1").error, 70);
+  EXPECT_EQ(Devices().OpenDevice(ParseDeviceText("COM1:9600,N,8,1")).error, 70);
 }
 
 TEST_F(HostDevicesFixture, ATerminalPathTakesTheLineSettingsAndRawOutput) {
   PseudoTerminal line;
   HostDevices devices = Devices();
-  Opened<ByteSink> opened = devices.OpenDevice(line.slavePath() + ":9600,N,7,2,CS0");
+  Opened<ByteSink> opened = devices.OpenDevice(ParseDeviceText(line.slavePath() + ":9600,N,7,2,CS0"));
   ASSERT_EQ(opened.error, 0);
   // A pseudo-terminal keeps 8 data bits and no parity whatever it is told (the settings
   // themselves are checked on their own below); the rest it keeps as set.
@@ -234,7 +234,7 @@ TEST_F(HostDevicesFixture, CommunicationsPortsAreTheSerialPortsOfTheDeviceFolder
   fs::create_symlink(second.slavePath(), folder / "dev" / "ttyS1");
   HostDevices devices = Devices();
 
-  Opened<ByteSink> com1 = devices.OpenDevice("COM1:9600,N,8,1");
+  Opened<ByteSink> com1 = devices.OpenDevice(ParseDeviceText("COM1:9600,N,8,1"));
   ASSERT_EQ(com1.error, 0);
   termios line = LineOf(first.slavePath());
   EXPECT_EQ(::cfgetospeed(&line), B9600);
@@ -242,7 +242,7 @@ TEST_F(HostDevicesFixture, CommunicationsPortsAreTheSerialPortsOfTheDeviceFolder
   EXPECT_NE(line.c_cflag & CRTSCTS, 0u);  // hardware flow control unless CS0 turns it off
   EXPECT_EQ(line.c_oflag & OPOST, 0u);
 
-  Opened<ByteSink> com2 = devices.OpenDevice("com2:19200,o,7,1");
+  Opened<ByteSink> com2 = devices.OpenDevice(ParseDeviceText("com2:19200,o,7,1"));
   ASSERT_EQ(com2.error, 0);
   line = LineOf(second.slavePath());
   EXPECT_EQ(::cfgetospeed(&line), B19200);
@@ -250,7 +250,7 @@ TEST_F(HostDevicesFixture, CommunicationsPortsAreTheSerialPortsOfTheDeviceFolder
 
   // The start-up default: 7 data bits, 2 stop bits.
   com1.channel.reset();
-  com1 = devices.OpenDevice("COM1:9600,N,7,2");
+  com1 = devices.OpenDevice(ParseDeviceText("COM1:9600,N,7,2"));
   ASSERT_EQ(com1.error, 0);
   line = LineOf(first.slavePath());
   EXPECT_NE(line.c_cflag & CSTOPB, 0u);
@@ -263,7 +263,7 @@ TEST_F(HostDevicesFixture, ThePrinterPortIsTheUsbOneWhereItExists) {
   PseudoTerminal usb;
   fs::create_symlink(parallel.slavePath(), folder / "dev" / "lp0");
   HostDevices devices = Devices();
-  Opened<ByteSink> opened = devices.OpenDevice("LPT1:");
+  Opened<ByteSink> opened = devices.OpenDevice(ParseDeviceText("LPT1:"));
   ASSERT_EQ(opened.error, 0);
   EXPECT_GT(opened.channel->PacedBytesPerSecond(), 0u);
   opened.channel->Write("A");
@@ -271,12 +271,12 @@ TEST_F(HostDevicesFixture, ThePrinterPortIsTheUsbOneWhereItExists) {
 
   fs::create_directories(folder / "dev" / "usb");
   fs::create_symlink(usb.slavePath(), folder / "dev" / "usb" / "lp0");
-  opened = devices.OpenDevice("PRN");
+  opened = devices.OpenDevice(ParseDeviceText("PRN"));
   ASSERT_EQ(opened.error, 0);
   opened.channel->Write("B");
   EXPECT_EQ(usb.ReadAvailable(), "B");
   EXPECT_EQ(parallel.ReadAvailable(std::chrono::milliseconds(20)), "");
-  EXPECT_EQ(devices.OpenDevice("LPT2:").error, 68);
+  EXPECT_EQ(devices.OpenDevice(ParseDeviceText("LPT2:")).error, 68);
 }
 
 TEST(SetSerialLine, SettingsBecomeTheLineFlags) {
