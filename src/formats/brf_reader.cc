@@ -37,4 +37,20 @@ std::unique_ptr<BraillePageReader> OpenBrfReader(DocumentChannel& document) {
   return std::make_unique<TextPageReader>(document, 1, DecodeBrfByte, "Braille ASCII");
 }
 
+// Plain English text would pass the bytes, but hardly ever holds a form feed, and a BASE
+// document with a damaged mark holds none either, so neither is taken for BRF.
+bool LooksLikeBrf(std::string_view bytes) {
+  if (bytes.empty()) return false;
+  bool pageEnd = false;
+  for (char c : bytes) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte == '\f' || byte == 0x1A) {
+      pageEnd = true;
+      continue;
+    }
+    if (byte != '\r' && byte != '\n' && BrfCell(byte) < 0) return false;
+  }
+  return pageEnd;
+}
+
 }  // namespace tenji

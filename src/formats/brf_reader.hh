@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "formats/braille_page_reader.hh"
 #include "formats/document_channel.hh"
@@ -14,5 +16,9 @@ std::unique_ptr<BraillePageReader> OpenBrfReader(DocumentChannel& document);
 
 // The cell of a BRF byte, or -1 for a byte that is not one.
 int BrfCell(std::uint8_t byte);
+
+// Whether the first bytes of a document read as BRF: Braille ASCII with its line ends and at
+// least one form feed or end mark.
+bool LooksLikeBrf(std::string_view bytes);
 
 }  // namespace tenji

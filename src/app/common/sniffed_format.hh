@@ -4,21 +4,15 @@
 #include <string>
 
 #include "formats/document_channel.hh"
+#include "formats/format_sniffing.hh"
 #include "job/job_settings.hh"
 #include "platform/base/io_interfaces.hh"
 
 namespace tenji {
 
-struct SniffedFormat {
-  std::optional<DocumentFormat> format;  // unset: neither format's marks
-  std::string besMarks;                  // bytes 1-8 and 22-26 as read
-  std::string baseMark;                  // bytes 509-512 as read
-};
-
-// The format of a document that has no name to go by (a spool file, an upload): BES by its
-// marks at bytes 1-8 and 22-26, else BASE by its mark at bytes 509-512, else by what its first
-// bytes hold: PEF by its namespace, Unicode braille by its characters, BRF by Braille ASCII
-// with form feeds, a text to translate by Japanese in UTF-8, UTF-16 or Shift-JIS.
+// The format of a document that has no name to go by (a spool file, an upload): the braille
+// format its bytes show (SniffBrailleFormat), else a text to translate by Japanese in UTF-8,
+// UTF-16 or Shift-JIS.
 SniffedFormat SniffDocumentFormat(DocumentChannel& document);
 
 // The format the bytes of the document at `path` show, or `otherwise` when they show none or
