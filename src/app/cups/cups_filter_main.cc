@@ -11,6 +11,7 @@
 #include "app/cups/printer_description.hh"
 #include "app/common/error_messages_english.hh"
 #include "app/common/program_version.hh"
+#include "app/common/page_range_jobs.hh"
 #include "app/common/sniffed_format.hh"
 #include "app/common/text_output.hh"
 #include "app/common/translated_text.hh"
@@ -146,15 +147,12 @@ int RunFilter(int argc, char** argv) {
   PosixFileSystem wordsFiles;
   MecabTranslatorSource translator(wordsFiles, {{}, WordsFilesToRead({}), {}},
                                    [&report](const std::string& problem) { report.Warning(problem); });
-  for (const PageRange& range : request.ranges) {
-    if (*cancelled != 0) break;
-    // Each range is the converter's job with that range.
-    ConversionJob job = ConversionJobOf(request, range);
+  const auto prepare = [&](ConversionJob& job) {
     job.stopAsked = [cancelled] { return *cancelled != 0; };
     job.translator = &translator;
     job.wayOut = {"-o TenjiOversize=Cut or -o TenjiOversize=Split", "-o TenjiEightDot=Drop"};
-    if (RunConversionJob(job, files, output, report) != 0) return 1;
-  }
+  };
+  if (RunPageRangeJobs(request, prepare, files, output, report) != 0) return 1;
   if (*cancelled != 0) Tell("INFO:", "job cancelled");
   return 0;
 }

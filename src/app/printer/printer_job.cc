@@ -9,6 +9,7 @@
 
 #include "app/common/convert_job.hh"
 #include "app/common/error_messages_english.hh"
+#include "app/common/page_range_jobs.hh"
 #include "app/common/sniffed_format.hh"
 #include "app/common/text_output.hh"
 #include "app/common/watched_sink.hh"
@@ -213,17 +214,14 @@ bool EmbossDocument(pappl_job_t* job, pappl_device_t* device, void* data) {
   // A cancel only raises the job's flag, and a stop of the server asks the same: the job ends
   // at its next abort poll, with that page's advance.
   const auto stopAsked = [&] { return papplJobIsCanceled(job) || app.queue.Stopping(); };
-  for (const PageRange& range : request.ranges) {
-    if (stopAsked()) break;
-    // Each range is the converter's job with that range.
-    ConversionJob conversion = ConversionJobOf(request, range);
+  const auto prepare = [&](ConversionJob& conversion) {
     conversion.stopAsked = stopAsked;
     conversion.translator = translator;
-    if (RunConversionJob(conversion, files, output, report) != 0) {
-      // A sheet the device stopped taking may be half embossed; anything else ended it.
-      if (!output.failed) RemoveFileOrFolder(sheetMarker);
-      return false;
-    }
+  };
+  if (RunPageRangeJobs(request, prepare, files, output, report) != 0) {
+    // A sheet the device stopped taking may be half embossed; anything else ended it.
+    if (!output.failed) RemoveFileOrFolder(sheetMarker);
+    return false;
   }
   RemoveFileOrFolder(sheetMarker);
   if (!papplJobIsCanceled(job) && app.queue.Stopping()) {
