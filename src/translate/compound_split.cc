@@ -51,16 +51,6 @@ std::string Readings(const std::vector<Morpheme>& part) {
 
 std::size_t Distance(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
 
-std::vector<char32_t> Letters(std::string_view text) {
-  std::vector<char32_t> out;
-  for (std::size_t at = 0; at < text.size();) {
-    const Utf8Char c = Utf8CharAt(text, at);
-    out.push_back(c.codePoint);
-    at += c.length;
-  }
-  return out;
-}
-
 std::string Text(const std::vector<char32_t>& letters, std::size_t from, std::size_t to) {
   std::string out;
   for (std::size_t i = from; i < to; ++i) AppendUtf8(out, letters[i]);
@@ -72,11 +62,11 @@ std::string Text(const std::vector<char32_t>& letters, std::size_t from, std::si
 // takes its part of the whole's reading and pronunciation.
 bool TakeTheWholesReading(const Morpheme& whole, std::vector<Morpheme>& left,
                           std::vector<Morpheme>& right) {
-  const std::vector<char32_t> reading = Letters(whole.reading);
-  const std::vector<char32_t> spoken = Letters(whole.pronunciation);
+  const std::vector<char32_t> reading = CodePointsOf(whole.reading);
+  const std::vector<char32_t> spoken = CodePointsOf(whole.pronunciation);
   const bool aligned = reading.size() == spoken.size();
-  const std::size_t leftLength = Letters(Readings(left)).size();
-  const std::size_t rightLength = Letters(Readings(right)).size();
+  const std::size_t leftLength = CodePointsOf(Readings(left)).size();
+  const std::size_t rightLength = CodePointsOf(Readings(right)).size();
   Morpheme* lone = nullptr;
   std::size_t from = 0, to = 0;
   if (left.size() == 1 && rightLength < reading.size() &&

@@ -7,16 +7,6 @@
 namespace tenji {
 namespace {
 
-std::vector<char32_t> CodePoints(std::string_view text) {
-  std::vector<char32_t> out;
-  for (std::size_t at = 0; at < text.size();) {
-    const Utf8Char c = Utf8CharAt(text, at);
-    out.push_back(c.codePoint);
-    at += c.length;
-  }
-  return out;
-}
-
 bool IsSmallKana(char32_t c) {
   switch (c) {
     case U'ャ': case U'ュ': case U'ョ': case U'ァ': case U'ィ': case U'ゥ': case U'ェ':
@@ -31,7 +21,7 @@ bool IsSmallKana(char32_t c) {
 
 std::string KatakanaOf(std::string_view text) {
   std::string out;
-  for (char32_t c : CodePoints(text)) {
+  for (char32_t c : CodePointsOf(text)) {
     if (c >= U'ぁ' && c <= U'ゖ') c += U'ァ' - U'ぁ';
     if (c == U'ゝ' || c == U'ゞ') c += U'ヽ' - U'ゝ';
     AppendUtf8(out, c);
@@ -41,7 +31,7 @@ std::string KatakanaOf(std::string_view text) {
 
 bool IsKanaOnly(std::string_view text) {
   if (text.empty()) return false;
-  for (const char32_t c : CodePoints(text)) {
+  for (const char32_t c : CodePointsOf(text)) {
     const bool kana = (c >= U'ぁ' && c <= U'ゖ') || (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
     if (!kana) return false;
   }
@@ -49,8 +39,8 @@ bool IsKanaOnly(std::string_view text) {
 }
 
 std::string BrailleSpellingOf(std::string_view reading, std::string_view pronunciation) {
-  const std::vector<char32_t> read = CodePoints(reading);
-  const std::vector<char32_t> spoken = CodePoints(pronunciation);
+  const std::vector<char32_t> read = CodePointsOf(reading);
+  const std::vector<char32_t> spoken = CodePointsOf(pronunciation);
   if (read.size() != spoken.size()) return std::string(reading);
   std::string out;
   for (std::size_t i = 0; i < read.size(); ++i) {
@@ -65,7 +55,7 @@ std::string BrailleSpellingOf(std::string_view reading, std::string_view pronunc
 
 int MoraCount(std::string_view katakana) {
   int count = 0;
-  for (const char32_t c : CodePoints(katakana)) {
+  for (const char32_t c : CodePointsOf(katakana)) {
     if (c == ' ') continue;
     if (!IsSmallKana(c)) ++count;
   }
@@ -73,7 +63,7 @@ int MoraCount(std::string_view katakana) {
 }
 
 char32_t LastVowelOf(std::string_view katakana) {
-  const std::vector<char32_t> letters = CodePoints(katakana);
+  const std::vector<char32_t> letters = CodePointsOf(katakana);
   if (letters.empty()) return 0;
   const char32_t c = letters.back();
   static constexpr std::u32string_view kRows[] = {

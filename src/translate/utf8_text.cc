@@ -56,4 +56,14 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+std::vector<char32_t> CodePointsOf(std::string_view text) {
+  std::vector<char32_t> out;
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = Utf8CharAt(text, at);
+    out.push_back(c.codePoint);
+    at += c.length;
+  }
+  return out;
+}
+
 }  // namespace tenji

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tenji {
 
@@ -17,5 +18,7 @@ inline constexpr char32_t kInvalidCodePoint = 0xFFFFFFFF;
 Utf8Char Utf8CharAt(std::string_view text, std::size_t offset);
 bool IsValidUtf8(std::string_view text);
 void AppendUtf8(std::string& out, char32_t codePoint);
+// The code points of a text, an invalid byte as `kInvalidCodePoint`.
+std::vector<char32_t> CodePointsOf(std::string_view text);
 
 }  // namespace tenji

@@ -440,9 +440,17 @@ bool Upload(pappl_client_t* client, PrinterApp& app, const std::string& session,
   return true;
 }
 
-// An upload of this session shown again, with other values or its next pages.
-void ShowAgain(pappl_client_t* client, PrinterApp& app, const std::string& session, int numForm,
-               cups_option_t* form, const std::string& action) {
+// The upload of this session that the form names, with the values chosen for it; unset after the
+// form was shown again with the reason (values that cannot be used, or an upload that is gone).
+// Only the session that uploaded a document finds it.
+struct ChosenUpload {
+  PreviewChoice choice;
+  PreviewUpload upload;
+  DocumentFormat format;
+};
+std::optional<ChosenUpload> FindChosenUpload(pappl_client_t* client, PrinterApp& app,
+                                             const std::string& session, int numForm,
+                                             cups_option_t* form, const std::string& action) {
   PreviewChoice choice = ReadChoice(numForm, form);
   const char* name = cupsGetOption("upload", numForm, form);
   std::optional<PreviewUpload> upload;
@@ -455,31 +463,28 @@ void ShowAgain(pappl_client_t* client, PrinterApp& app, const std::string& sessi
   if (choice.error || !format) {
     ShowMessage(client, choice.error ? choice.error : "preview gone");
     ShowForm(client, action, choice);
-    return;
+    return std::nullopt;
   }
-  ShowPages(client, action, *upload, choice, DrawPages(*upload, *format, choice));
+  return ChosenUpload{choice, *upload, *format};
+}
+
+// An upload of this session shown again, with other values or its next pages.
+void ShowAgain(pappl_client_t* client, PrinterApp& app, const std::string& session, int numForm,
+               cups_option_t* form, const std::string& action) {
+  std::optional<ChosenUpload> chosen = FindChosenUpload(client, app, session, numForm, form, action);
+  if (!chosen) return;
+  ShowPages(client, action, chosen->upload, chosen->choice,
+            DrawPages(chosen->upload, chosen->format, chosen->choice));
 }
 
 void Emboss(pappl_client_t* client, PrinterApp& app, const std::string& session, pappl_printer_t* printer,
             int numForm, cups_option_t* form, const std::string& action) {
-  PreviewChoice choice = ReadChoice(numForm, form);
-  const char* name = cupsGetOption("upload", numForm, form);
-  // Only the session that uploaded the document finds it.
-  std::optional<PreviewUpload> upload;
-  if (name != nullptr) upload = app.previews.Find(session, name);
-  std::optional<std::string> bytes;
-  if (upload) bytes = ReadWhole(upload->document, kPreviewUploadLimit);
-  std::optional<DocumentFormat> format;
-  if (bytes)
-    format = SniffDocumentBytes(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
-  if (choice.error || !format) {
-    ShowMessage(client, choice.error ? choice.error : "preview gone");
-    ShowForm(client, action, choice);
-    return;
-  }
+  std::optional<ChosenUpload> chosen = FindChosenUpload(client, app, session, numForm, form, action);
+  if (!chosen) return;
+  const PreviewChoice& choice = chosen->choice;
   PreviewJobRequest request;
-  request.document = upload->document;
-  request.format = *format;
+  request.document = chosen->upload.document;
+  request.format = chosen->format;
   request.jobName = choice.documentName.empty() ? "Preview" : choice.documentName;
   request.startPage = choice.startPage;
   request.endPage = choice.endPage;
