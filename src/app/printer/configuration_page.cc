@@ -1,7 +1,8 @@
 #include "app/printer/configuration_page.hh"
 
-#include <cstdint>
 #include <string>
+
+#include "app/printer/printer_page_data.hh"
 
 namespace tenji {
 namespace {
@@ -123,12 +124,8 @@ bool SystemResource(pappl_client_t* client, void*) {
 }
 
 bool PrinterResource(pappl_client_t* client, void* data) {
-  const int printerId = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
-  pappl_printer_t* printer = papplSystemFindPrinter(papplClientGetSystem(client), nullptr, printerId, nullptr);
-  if (printer == nullptr) {
-    papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
-    return true;
-  }
+  pappl_printer_t* printer = PrinterOfPage(client, data);
+  if (printer == nullptr) return true;
   // The form of a change is for those who may make it.
   if (!papplClientHTMLAuthorize(client)) return true;
   const char* status = nullptr;
@@ -159,7 +156,7 @@ void AddSystemConfigurationPage(pappl_system_t* system) {
 void AddPrinterConfigurationPage(pappl_printer_t* printer) {
   char path[256];
   papplPrinterGetPath(printer, "config", path, sizeof(path));
-  void* id = reinterpret_cast<void*>(static_cast<std::intptr_t>(papplPrinterGetID(printer)));
+  void* id = PageDataOf(printer);
   papplSystemAddResourceCallback(papplPrinterGetSystem(printer), path, "text/html", PrinterResource, id);
 }
 

@@ -1,12 +1,12 @@
 #include "app/printer/jobs_page.hh"
 
-#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "app/printer/device_problem.hh"
 #include "app/printer/page_message.hh"
+#include "app/printer/printer_page_data.hh"
 #include "platform/base/parse_number.hh"
 #include "platform/system/printer_host.hh"
 
@@ -86,12 +86,8 @@ void ShowRow(pappl_client_t* client, const char* path, const JobRow& row) {
 }
 
 bool JobsResource(pappl_client_t* client, void* data) {
-  const int printerId = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
-  pappl_printer_t* printer = papplSystemFindPrinter(papplClientGetSystem(client), nullptr, printerId, nullptr);
-  if (printer == nullptr) {
-    papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
-    return true;
-  }
+  pappl_printer_t* printer = PrinterOfPage(client, data);
+  if (printer == nullptr) return true;
   char path[256];
   papplPrinterGetPath(printer, "jobs", path, sizeof(path));
   const char* status = nullptr;
@@ -140,7 +136,7 @@ bool JobsResource(pappl_client_t* client, void* data) {
 void AddJobsPage(pappl_printer_t* printer) {
   char path[256];
   papplPrinterGetPath(printer, "jobs", path, sizeof(path));
-  void* id = reinterpret_cast<void*>(static_cast<std::intptr_t>(papplPrinterGetID(printer)));
+  void* id = PageDataOf(printer);
   papplSystemAddResourceCallback(papplPrinterGetSystem(printer), path, "text/html", JobsResource, id);
 }
 

@@ -1,6 +1,5 @@
 #include "app/printer/printing_defaults_page.hh"
 
-#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -8,6 +7,7 @@
 
 #include "app/common/job_request.hh"
 #include "app/printer/printer_job_request.hh"
+#include "app/printer/printer_page_data.hh"
 
 namespace tenji {
 namespace {
@@ -73,12 +73,8 @@ void ShowKeywordOption(pappl_client_t* client, pappl_printer_t* printer, const K
 }
 
 bool PrintingDefaultsResource(pappl_client_t* client, void* data) {
-  const int printerId = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
-  pappl_printer_t* printer = papplSystemFindPrinter(papplClientGetSystem(client), nullptr, printerId, nullptr);
-  if (printer == nullptr) {
-    papplClientRespond(client, HTTP_STATUS_NOT_FOUND, nullptr, nullptr, 0, 0);
-    return true;
-  }
+  pappl_printer_t* printer = PrinterOfPage(client, data);
+  if (printer == nullptr) return true;
   // The form of a change is for those who may make it.
   if (!papplClientHTMLAuthorize(client)) return true;
   const char* status = nullptr;
@@ -118,7 +114,7 @@ bool PrintingDefaultsResource(pappl_client_t* client, void* data) {
 void AddPrintingDefaultsPage(pappl_printer_t* printer) {
   char path[256];
   papplPrinterGetPath(printer, "printing", path, sizeof(path));
-  void* id = reinterpret_cast<void*>(static_cast<std::intptr_t>(papplPrinterGetID(printer)));
+  void* id = PageDataOf(printer);
   papplSystemAddResourceCallback(papplPrinterGetSystem(printer), path, "text/html", PrintingDefaultsResource, id);
 }
 
