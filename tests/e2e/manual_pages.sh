@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every manual page of man/ and man/ja/, as the distribution's man (man-db and groff) shows it
 # in a Japanese and in a plain UTF-8 locale, and as mandoc checks and shows it: no warning from
-# either, a whatis line for apropos, and in the Japanese pages Japanese section headings and no
-# blank that a source line break or a macro put between two Japanese characters.
+# either, a whatis line for apropos, and in the Japanese pages Japanese section headings, no
+# blank that a source line break or a macro put between two Japanese characters, and no word
+# that a line break cuts in two.
 set -u
 # The converter's harness: a private work folder, fail, fail_now and finish.
 source "$(dirname "$0")/convert_harness.bash"
@@ -10,6 +11,7 @@ SOURCE=$(cd "${TENJI_SOURCE:?}" && pwd) || exit 1
 for tool in man groff preconv mandoc lexgrog python3; do
   command -v "$tool" > /dev/null || fail_now "$tool is not installed"
 done
+[ -d /var/lib/mecab/dic/ipadic-utf8 ] || fail_now "no MeCab dictionary (mecab-ipadic-utf8) to tell the words"
 bash "$SOURCE/tests/support/build_locale.sh" ja_JP UTF-8 ja_JP.UTF-8 "$work/locales" ||
   fail_now "no ja_JP.UTF-8 locale"
 
@@ -96,6 +98,13 @@ for page in "${english[@]}" "${japanese[@]}"; do
       LOCPATH="$work/locales" LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8 MANWIDTH=80 \
         bounded "man in ja_JP.UTF-8" man -l "$page" 2> /dev/null | col -bx > "$work/man.txt"
       japanese_text "$work/man.txt" "$name (man)" || failures=$((failures + 1))
+      # No word cut in two at the end of a line, on terminals of several widths.
+      for width in 80 64 100 50; do
+        LOCPATH="$work/locales" LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8 MANWIDTH=$width \
+          bounded "man at $width columns" man -l "$page" 2> /dev/null | col -bx > "$work/man.txt"
+        python3 "$SOURCE/tests/support/japanese_line_breaks.py" "$work/man.txt" "$name" "$width" ||
+          failures=$((failures + 1))
+      done
       col -bx < "$work/mandoc.txt" > "$work/mandoc.plain"
       japanese_text "$work/mandoc.plain" "$name (mandoc)" || failures=$((failures + 1))
       ;;
