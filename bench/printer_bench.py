@@ -27,6 +27,9 @@ import tempfile
 import time
 import tty
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from ipp_message import attribute, request  # noqa: E402
+
 RUNS = 5
 JOB_SECONDS = 120  # the longest a single measured job may take
 # The settings of the 1000-page job, as the converter's options and as the job's attributes.
@@ -37,21 +40,6 @@ def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         return s.getsockname()[1]
-
-
-def attribute(tag, name, value):
-    name = name.encode()
-    value = value.encode() if isinstance(value, str) else value
-    return struct.pack(">BH", tag, len(name)) + name + struct.pack(">H", len(value)) + value
-
-
-def ipp_request(operation, request_id, uri, extra=b"", job=b""):
-    return (struct.pack(">BBHI", 2, 0, operation, request_id) + b"\x01" +
-            attribute(0x47, "attributes-charset", "utf-8") +
-            attribute(0x48, "attributes-natural-language", "en") +
-            attribute(0x45, "printer-uri", uri) +
-            attribute(0x42, "requesting-user-name", "bench") + extra +
-            (b"\x02" + job if job else b"") + b"\x03")
 
 
 JOB_SETTINGS = (attribute(0x21, "tenji-margin", struct.pack(">i", 2)) +
@@ -115,7 +103,7 @@ class Server:
         self.request_id += 1
         extra = attribute(0x49, "document-format", format_name)
         with open(document, "rb") as f:
-            body = ipp_request(0x0002, self.request_id, self.uri(name), extra, job) + f.read()
+            body = request(0x0002, self.request_id, self.uri(name), "bench", extra, job) + f.read()
         return self.post(name, body)
 
 

@@ -139,4 +139,33 @@ wait_job() {
   echo "${state_now:-unknown}"
 }
 
+# need_browser: ends the test unless the real browser the page tests drive is installed.
+need_browser() {
+  [ -x /usr/bin/chromium ] && [ -x /usr/bin/chromedriver ] || fail_now "chromium and chromium-driver are not installed"
+  /usr/bin/python3 -c 'import selenium' 2> /dev/null || fail_now "python3-selenium is not installed"
+}
+
+# mount_small_disk SIZE: a tmpfs of SIZE (as mount takes it: 1m) at $work/small, unmounted
+# when the test ends; without root, or where no tmpfs can be mounted, the test is skipped.
+mount_small_disk() {
+  [ "$(id -u)" = 0 ] || { echo "SKIP: mounting a tmpfs needs root"; exit 77; }
+  mkdir "$work/small"
+  mount -t tmpfs -o "size=$1,mode=700" tmpfs "$work/small" 2> /dev/null ||
+    { echo "SKIP: cannot mount a tmpfs"; exit 77; }
+  trap 'stop_server; umount "$work/small"; rm -rf "$work"' EXIT
+}
+
+# long_base_document PATH: a BASE document of 40 pages of full lines, a job long enough to
+# stop, cancel or stall in its middle.
+long_base_document() {
+  "$PYTHON" - "$1" <<'PY'
+import sys
+with open(sys.argv[1], "wb") as f:
+    f.write(b" " * 508 + b"3222\r\n")
+    for page in range(40):
+        for line in range(22):
+            f.write(b"ABCDEFGHIJKLMNOPQRSTUVWXYZ%+/=#\r\n")
+PY
+}
+
 cd "$work" || exit 1

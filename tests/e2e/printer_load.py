@@ -12,51 +12,18 @@ Prints what went wrong and exits 1, or exits 0.
 """
 
 import http.client
+import os
 import struct
 import subprocess
 import sys
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from ipp_message import attribute, integer_attribute, request  # noqa: E402
+
 WAIT_SECONDS = 240
 PENS = ["standard", "large", "small"]
-
-
-def attribute(tag, name, value):
-    name = name.encode()
-    value = value.encode() if isinstance(value, str) else value
-    return struct.pack(">BH", tag, len(name)) + name + struct.pack(">H", len(value)) + value
-
-
-def request(operation, request_id, uri, operation_extra=b"", job=b""):
-    return (struct.pack(">BBHI", 2, 0, operation, request_id) + b"\x01" +
-            attribute(0x47, "attributes-charset", "utf-8") +
-            attribute(0x48, "attributes-natural-language", "en") +
-            attribute(0x45, "printer-uri", uri) +
-            attribute(0x42, "requesting-user-name", "load") + operation_extra +
-            (b"\x02" + job if job else b"") + b"\x03")
-
-
-def integer_attribute(response, name):
-    """The first integer attribute `name` of an IPP response, or None."""
-    key = name.encode()
-    at = 9
-    while at < len(response):
-        tag = response[at]
-        at += 1
-        if tag < 0x10:
-            if tag == 0x03:
-                break
-            continue
-        length = struct.unpack(">H", response[at:at + 2])[0]
-        found = response[at + 2:at + 2 + length]
-        at += 2 + length
-        value_length = struct.unpack(">H", response[at:at + 2])[0]
-        value = response[at + 2:at + 2 + value_length]
-        at += 2 + value_length
-        if found == key and tag in (0x21, 0x23) and value_length == 4:
-            return struct.unpack(">i", value)[0]
-    return None
 
 
 def post(port, printer, body, timeout=60):
@@ -82,7 +49,7 @@ def main():
         job = (attribute(0x21, "tenji-margin", struct.pack(">i", margin)) +
                attribute(0x44, "tenji-pen", pen))
         with open(document, "rb") as f:
-            bodies.append(request(0x0002, i + 1, uri,
+            bodies.append(request(0x0002, i + 1, uri, "load",
                                   attribute(0x49, "document-format", "application/octet-stream"),
                                   job) + f.read())
 
@@ -119,7 +86,7 @@ def main():
     states = {}
     for client, job in sorted(enumerate(job_of_client), key=lambda pair: pair[1]):
         while True:
-            response = post(port, printer, request(0x0009, 1, uri,
+            response = post(port, printer, request(0x0009, 1, uri, "load",
                                                    attribute(0x21, "job-id", struct.pack(">i", job))))
             state = integer_attribute(response, "job-state")
             if state in (7, 8, 9) or time.monotonic() > deadline:

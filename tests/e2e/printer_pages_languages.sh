@@ -6,8 +6,7 @@
 # names the paper; the icon is the printer's own; no page asks another host for a part of it.
 set -u
 source "$(dirname "$0")/printer_harness.bash"
-[ -x /usr/bin/chromium ] && [ -x /usr/bin/chromedriver ] || fail_now "chromium and chromium-driver are not installed"
-/usr/bin/python3 -c 'import selenium' 2> /dev/null || fail_now "python3-selenium is not installed"
+need_browser
 
 : > emb.prn
 printf 'password-of-the-test\n' > password.txt

@@ -8,15 +8,8 @@
 set -u
 source "$(dirname "$0")/printer_harness.bash"
 
-# A long BASE document: 40 pages of full lines.
-"$PYTHON" - long.BSE <<'PY'
-import sys
-with open(sys.argv[1], "wb") as f:
-    f.write(b" " * 508 + b"3222\r\n")
-    for page in range(40):
-        for line in range(22):
-            f.write(b"ABCDEFGHIJKLMNOPQRSTUVWXYZ%+/=#\r\n")
-PY
+# A job long enough to stop in its middle.
+long_base_document long.BSE
 BASE="$SAMPLES/HARU.BSE"
 BES="$SAMPLES/FIGURES.BES"
 

@@ -6,10 +6,7 @@
 set -u
 source "$(dirname "$0")/printer_harness.bash"
 
-[ "$(id -u)" = 0 ] || { echo "SKIP: mounting a tmpfs needs root"; exit 77; }
-mkdir small
-mount -t tmpfs -o size=2m,mode=700 tmpfs small 2> /dev/null || { echo "SKIP: cannot mount a tmpfs"; exit 77; }
-trap 'stop_server; umount "$work/small"; rm -rf "$work"' EXIT
+mount_small_disk 2m
 
 state="$work/small"
 : > emb.prn

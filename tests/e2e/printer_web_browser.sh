@@ -7,8 +7,7 @@
 # Japanese labels.
 set -u
 source "$(dirname "$0")/printer_harness.bash"
-[ -x /usr/bin/chromium ] && [ -x /usr/bin/chromedriver ] || fail_now "chromium and chromium-driver are not installed"
-/usr/bin/python3 -c 'import selenium' 2> /dev/null || fail_now "python3-selenium is not installed"
+need_browser
 
 : > emb.prn
 printf 'password-of-the-test\n' > password.txt
